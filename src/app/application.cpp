@@ -1,0 +1,97 @@
+#include "app/application.h"
+
+#include <algorithm>
+
+#include "app/input_map.h"
+#include "platform/clock.h"
+
+namespace {
+Application* theApplication = nullptr;
+}
+
+Application* TheApplication() { return theApplication; }
+
+Application::Application() = default;
+Application::~Application() = default;
+
+bool Application::Initialize() {
+  theApplication = this;
+  window = platform::Window::Create(kClassName, kWidth, kHeight);
+  if (!window) return false;
+  window->Show();
+  game = std::make_unique<Game>();
+  game->input->mouseDevice = std::make_unique<platform::RelativeMouse>(*window);
+  if (game->renderer && game->Initialize(kWidth, kHeight, *window)) {
+    // The read-out's text element comes with the UI toolkit.
+    return true;
+  }
+  return false;
+}
+
+void Application::Run() {
+  game->quitRequested = false;
+  while (!game->quitRequested && !done) {
+    if (loopObserver) loopObserver->BeforeIteration(*this, iterations);
+    platform::ShowCursor(false);
+    platform::WindowMessage message;
+    if (window->PeekMessage(message)) {
+      if (message.kind == platform::Message::Quit) {
+        done = true;
+        continue;
+      }
+      HandleMessage(message);
+    }
+    if (!window->IsActive() && game->state == GameState::Playing) {
+      game->previousState = GameState::Playing;
+      game->state = GameState::Paused;
+    }
+    MeasureFrameTime();
+    if (!Frame()) done = true;
+    if (loopObserver) loopObserver->AfterIteration(*this, iterations);
+    ++iterations;
+  }
+}
+
+// Frame times from the millisecond tick counter, averaged over the last
+// hundred frames; 60 until there is a first measurement.
+void Application::MeasureFrameTime() {
+  const float now = static_cast<float>(platform::GetTickCount());
+  if (frames == 0) lastTick = now;
+  lastFrameMs = now - lastTick;
+  lastTick = now;
+  frameTimeRing[frames % 100] = lastFrameMs;
+  const uint32_t count = std::min<uint32_t>(frames, 100);
+  float sum = 0.0f;
+  for (uint32_t i = 0; i < count; ++i) sum += frameTimeRing[i];
+  const float average = count > 0 ? sum / static_cast<float>(count) : 0.0f;
+  framesPerSecond = average > 0.0f ? 1000.0f / average : 60.0f;
+  ++frames;
+}
+
+bool Application::Frame() {
+  if (++fpsFrameCounter == 10) {
+    fpsFrameCounter = 0;
+    fpsReadout = "FPS: " + std::to_string(static_cast<int>(framesPerSecond));
+  }
+  game->Update(clientWidth, clientHeight);
+  platform::WindowRect rect;
+  if (window->GetWindowRect(rect)) {
+    clientWidth = rect.right - rect.left;
+    clientHeight = rect.bottom - rect.top;
+  }
+  if (game->input->IsKeyDown(keys::L)) {
+    showFps = !showFps;
+    game->input->SetKey(keys::L, 0);
+  }
+  return game->Draw();
+}
+
+void Application::Shutdown() {
+  if (game) {
+    game->Shutdown();
+    game.reset();
+  }
+  platform::ShowCursor(true);
+  window.reset();
+  theApplication = nullptr;
+}

@@ -1,0 +1,66 @@
+// The Application: the window, the main loop and the frame-rate read-out.
+//
+// One per process, reachable through TheApplication() between the start of
+// Initialize and the end of Shutdown (the window procedure uses it). The
+// loop handles at most one window message per iteration, then runs one game
+// frame; it never waits. A LoopObserver, when set, is told about every
+// iteration: scripts and tests drive the real loop through it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/game.h"
+#include "platform/window.h"
+
+class Application;
+
+class LoopObserver {
+ public:
+  virtual ~LoopObserver() = default;
+  virtual void BeforeIteration(Application& application, uint64_t iteration) = 0;
+  virtual void AfterIteration(Application& application, uint64_t iteration) = 0;
+};
+
+class Application {
+ public:
+  static constexpr const char* kClassName = "Gearwrack";
+  static constexpr int kWidth = 1920, kHeight = 1080;
+
+  Application();
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  bool Initialize();
+  void Run();
+  bool Frame();
+  // Game shut-down and window destruction; safe after a failed Initialize.
+  void Shutdown();
+
+  void SetLoopObserver(LoopObserver* observer) { loopObserver = observer; }
+  // Handles one message as the window procedure does.
+  void HandleMessage(const platform::WindowMessage& message);
+
+  std::unique_ptr<platform::Window> window;
+  int32_t clientWidth = 0, clientHeight = 0;
+  std::unique_ptr<Game> game;
+  bool done = false;
+  bool showFps = true;
+  float framesPerSecond = 0.0f;
+  float lastFrameMs = 0.0f;
+  std::string fpsReadout = "FPS: ";  // the text the read-out shows
+
+ private:
+  void MeasureFrameTime();
+
+  LoopObserver* loopObserver = nullptr;
+  uint64_t iterations = 0;
+  uint32_t fpsFrameCounter = 0;
+  float frameTimeRing[100] = {};
+  uint32_t frames = 0;
+  float lastTick = 0.0f;
+};
+
+Application* TheApplication();

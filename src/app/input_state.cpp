@@ -1,0 +1,10 @@
+#include "app/input_state.h"
+
+InputState::InputState()
+    : keyTable(std::make_unique<std::array<uint8_t, kKeyTableSize>>()), keys(keyTable->data()) {}
+
+void InputState::ReadMouse() {
+  if (!mouseDevice) return;
+  mouseDevice->Acquire();
+  mouseDevice->GetDeviceState(mouseState);
+}

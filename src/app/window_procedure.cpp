@@ -1,0 +1,46 @@
+// The window procedure: turns window messages into the key table, the cursor
+// position and the keyboard and mouse devices' own state.
+#include "app/application.h"
+
+using platform::Message;
+
+void Application::HandleMessage(const platform::WindowMessage& message) {
+  InputState& input = *game->input;
+  switch (message.kind) {
+    case Message::Close: window->PostQuitMessage(); break;
+    case Message::ActivateApp:
+      game->keyboard->ProcessMessage(message);
+      game->mouse->ProcessMessage(message);
+      break;
+    case Message::KeyDown:
+      input.SetKey(message.key, 1);
+      game->keyboard->ProcessMessage(message);
+      break;
+    case Message::KeyUp:
+      input.SetKey(message.key, 0);
+      game->keyboard->ProcessMessage(message);
+      break;
+    case Message::SysKeyDown:
+    case Message::SysKeyUp: game->keyboard->ProcessMessage(message); break;
+    case Message::MouseMove:
+      input.cursorPos = {message.x, message.y};
+      game->mouse->ProcessMessage(message);
+      break;
+    case Message::LButtonDown:
+    case Message::LButtonUp:
+      input.SetKey(kLeftMouseEntry, message.kind == Message::LButtonDown ? 1 : 0);
+      game->mouse->ProcessMessage(message);
+      break;
+    case Message::RButtonDown:
+    case Message::RButtonUp:
+      input.SetKey(kRightMouseEntry, message.kind == Message::RButtonDown ? 1 : 0);
+      game->mouse->ProcessMessage(message);
+      break;
+    case Message::MButtonDown:
+    case Message::MButtonUp:
+    case Message::MouseWheel:
+    case Message::XButtonDown:
+    case Message::XButtonUp: game->mouse->ProcessMessage(message); break;
+    default: break;
+  }
+}

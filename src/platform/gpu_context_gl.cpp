@@ -1,0 +1,72 @@
+// The GL context, its debug output and the failure hook for tests.
+#include <cstdio>
+
+#include "platform/gpu_internal.h"
+#include "platform/gpu_testing.h"
+
+namespace gpu {
+namespace {
+
+std::weak_ptr<GlContext> sharedContext;
+int creationsLeftBeforeFailure = -1;
+
+void GLAPIENTRY ReportGlError(GLenum, GLenum type, GLuint, GLenum severity, GLsizei, const GLchar* message,
+                              const void*) {
+  if (type == GL_DEBUG_TYPE_ERROR || severity == GL_DEBUG_SEVERITY_HIGH)
+    std::fprintf(stderr, "OpenGL error: %s\n", message);
+}
+
+// Conventions every draw relies on: depth 0..1 with the origin at the top
+// left, clockwise front faces, and a vertex array always bound.
+void SetConventions() {
+  glClipControl(GL_UPPER_LEFT, GL_ZERO_TO_ONE);
+  glFrontFace(GL_CW);
+  GLuint vertexArray = 0;
+  glCreateVertexArrays(1, &vertexArray);
+  glBindVertexArray(vertexArray);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glEnable(GL_DEBUG_OUTPUT);
+  glDebugMessageCallback(ReportGlError, nullptr);
+}
+
+}  // namespace
+
+GlContext::~GlContext() {
+  if (gl) SDL_GL_DeleteContext(gl);
+}
+
+std::shared_ptr<GlContext> AcquireGlContext(SDL_Window* window) {
+  if (auto existing = sharedContext.lock()) return existing;
+  if (!window) return nullptr;
+  auto context = std::make_shared<GlContext>();
+  context->window = window;
+  context->gl = SDL_GL_CreateContext(window);
+  if (!context->gl) {
+    std::fprintf(stderr, "Cannot create an OpenGL 4.5 core context: %s\n", SDL_GetError());
+    return nullptr;
+  }
+  if (epoxy_gl_version() < 45) {
+    std::fprintf(stderr, "OpenGL 4.5 is required; the driver offers %d.%d\n", epoxy_gl_version() / 10,
+                 epoxy_gl_version() % 10);
+    return nullptr;
+  }
+  SetConventions();
+  sharedContext = context;
+  return context;
+}
+
+bool AllowCreation() {
+  if (creationsLeftBeforeFailure < 0) return true;
+  if (creationsLeftBeforeFailure == 0) return false;
+  --creationsLeftBeforeFailure;
+  return true;
+}
+
+void Unsupported(const char* what) { std::fprintf(stderr, "GPU layer: %s is not supported\n", what); }
+
+namespace testing {
+void FailCreationsAfter(int successes) { creationsLeftBeforeFailure = successes; }
+}  // namespace testing
+
+}  // namespace gpu

@@ -1,0 +1,34 @@
+// Scripted input: a person's keyboard, mouse and game pad, played back.
+//
+// Each call puts the same SDL event a real device would into the queue (the
+// pad is an SDL virtual controller), so the game sees scripted input through
+// exactly the path of real input. Needs the game window to exist; at most one
+// virtual pad is attached at a time.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform::scripted {
+
+void Key(uint8_t virtualKey, bool down);
+void MouseMoveTo(int x, int y);            // client coordinates; motion is the difference
+void MouseButton(int button, bool down);   // 0 left, 1 right, 2 middle
+void MouseWheel(int notches);              // positive away from the user
+void Focus(bool gained);
+void CloseWindow();
+
+bool AttachPad();
+void DetachPad();
+// Buttons by name: a b x y back guide start leftstick rightstick
+// leftshoulder rightshoulder dpup dpdown dpleft dpright.
+bool PadButton(const std::string& name, bool down);
+// Axes by name: leftx lefty rightx righty (-1..1, +y down as on the device)
+// and lefttrigger righttrigger (0..1).
+bool PadAxis(const std::string& name, float value);
+
+// Writes RGBA pixels, rows top first, as a PNG file.
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
+
+}  // namespace platform::scripted

@@ -1,0 +1,40 @@
+#include "platform/system.h"
+
+#include <SDL.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+bool unattended = false;
+
+bool NobodyToAsk() {
+  if (unattended) return true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) return true;
+  return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+void SetUnattended(bool value) { unattended = value; }
+
+void MessageBox(const std::string& text, const std::string& caption) {
+  if (NobodyToAsk() || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr) != 0)
+    std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+}
+
+std::string GetUserName() {
+  passwd entry{};
+  passwd* found = nullptr;
+  char buffer[4096];
+  if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name[0])
+    return found->pw_name;
+  return "Player";
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+// Small services of the operating system: modal message boxes, the user's
+// name and the crash report.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// A modal box with an OK button. When no person can answer (no display,
+// SDL's offscreen or dummy video driver, or after SetUnattended(true)) the
+// text goes to stderr instead and the call returns at once.
+void MessageBox(const std::string& text, const std::string& caption);
+void SetUnattended(bool unattended);
+
+// The login name of the user running the game; "Player" if none is known.
+std::string GetUserName();
+
+// Installs handlers for fatal signals that write a crash report named from
+// the local time ("%A_%b%d_%I%M%p.mdmp", e.g. "Sunday_Dec20_07PM.mdmp")
+// into the current directory, then let the signal end the process as it
+// would have. The report holds the signal, the faulting address and a
+// backtrace.
+void InstallCrashReporter();
+
+// The report name for a broken-down local time, as the handler forms it.
+std::string CrashReportName(int weekday, int month, int day, int hour24, int minute);
+
+}  // namespace platform

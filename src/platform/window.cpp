@@ -1,0 +1,250 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "platform/virtual_keys.h"
+#include "platform/window_native.h"
+
+namespace platform {
+namespace {
+
+LiveInput liveInput;
+SDL_Window* activeWindow = nullptr;
+
+int MouseButtonIndex(Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    case SDL_BUTTON_X1: return 3;
+    default: return -1;
+  }
+}
+
+// Runs as each event enters the queue, so this state is the devices' own,
+// not delayed by the one-message-per-frame pump.
+int WatchEvent(void*, SDL_Event* event) {
+  LiveInput& live = liveInput;
+  switch (event->type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (const uint8_t key = VirtualKeyFromScancode(event->key.keysym.scancode))
+        live.keyDown[key] = event->type == SDL_KEYDOWN;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event->window.event == SDL_WINDOWEVENT_FOCUS_GAINED) live.focused = true;
+      if (event->window.event == SDL_WINDOWEVENT_FOCUS_LOST) live.focused = false;
+      break;
+    case SDL_MOUSEMOTION:
+      if (live.hasWarpTarget && event->motion.x == live.warpX && event->motion.y == live.warpY) {
+        live.hasWarpTarget = false;  // our own cursor move, not the user's
+        break;
+      }
+      if (live.focused) {
+        live.relativeX += event->motion.xrel;
+        live.relativeY += event->motion.yrel;
+      }
+      break;
+    case SDL_MOUSEWHEEL:
+      if (live.focused) live.wheel += event->wheel.y * 120;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (const int index = MouseButtonIndex(event->button.button); index >= 0)
+        live.buttonDown[index] = event->type == SDL_MOUSEBUTTONDOWN;
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+// Controller and touch events would flood a queue drained one event per
+// frame; the game pad is polled instead.
+void IgnorePolledEvents() {
+  for (Uint32 type : {SDL_JOYAXISMOTION, SDL_JOYBALLMOTION, SDL_JOYHATMOTION, SDL_JOYBUTTONDOWN, SDL_JOYBUTTONUP,
+                      SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP,
+                      SDL_CONTROLLERTOUCHPADDOWN, SDL_CONTROLLERTOUCHPADMOTION, SDL_CONTROLLERTOUCHPADUP,
+                      SDL_CONTROLLERSENSORUPDATE, SDL_SENSORUPDATE, SDL_FINGERDOWN, SDL_FINGERUP,
+                      SDL_FINGERMOTION, SDL_TEXTINPUT, SDL_TEXTEDITING})
+    SDL_EventState(type, SDL_IGNORE);
+}
+
+Message KeyMessage(const SDL_KeyboardEvent& key, uint8_t virtualKey) {
+  const bool system = (key.keysym.mod & KMOD_ALT) != 0 || virtualKey == vk::F10 || virtualKey == vk::Menu;
+  if (key.type == SDL_KEYDOWN) return system ? Message::SysKeyDown : Message::KeyDown;
+  return system ? Message::SysKeyUp : Message::KeyUp;
+}
+
+Message ButtonMessage(Uint8 button, bool down, uint32_t& xButton) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return down ? Message::LButtonDown : Message::LButtonUp;
+    case SDL_BUTTON_RIGHT: return down ? Message::RButtonDown : Message::RButtonUp;
+    case SDL_BUTTON_MIDDLE: return down ? Message::MButtonDown : Message::MButtonUp;
+    case SDL_BUTTON_X1:
+    case SDL_BUTTON_X2:
+      xButton = button == SDL_BUTTON_X1 ? 1 : 2;
+      return down ? Message::XButtonDown : Message::XButtonUp;
+    default: return Message::Other;
+  }
+}
+
+void MergeFollowingMotion(WindowMessage& message) {
+  SDL_Event next;
+  while (SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) == 1) {
+    message.x = next.motion.x;
+    message.y = next.motion.y;
+  }
+}
+
+WindowMessage Translate(const SDL_Event& event, Uint32 quitEventType) {
+  WindowMessage message;
+  message.kind = Message::Other;
+  if (event.type == quitEventType) {
+    message.kind = Message::Quit;
+    return message;
+  }
+  switch (event.type) {
+    case SDL_QUIT: message.kind = Message::Close; break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) message.kind = Message::Close;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        message.kind = Message::ActivateApp;
+        message.active = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+      }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (const uint8_t key = VirtualKeyFromScancode(event.key.keysym.scancode)) {
+        message.kind = KeyMessage(event.key, key);
+        message.key = key;
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      message.kind = Message::MouseMove;
+      message.x = event.motion.x;
+      message.y = event.motion.y;
+      MergeFollowingMotion(message);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      message.kind = ButtonMessage(event.button.button, event.type == SDL_MOUSEBUTTONDOWN, message.xButton);
+      message.x = event.button.x;
+      message.y = event.button.y;
+      break;
+    case SDL_MOUSEWHEEL:
+      message.kind = Message::MouseWheel;
+      message.wheelDelta = event.wheel.y * 120;
+      SDL_GetMouseState(&message.x, &message.y);
+      break;
+    default: break;
+  }
+  return message;
+}
+
+}  // namespace
+
+LiveInput& CurrentLiveInput() { return liveInput; }
+SDL_Window* CurrentSdlWindow() { return activeWindow; }
+
+Window::Window(std::unique_ptr<Native> nativeWindow) : native(std::move(nativeWindow)) {}
+
+std::unique_ptr<Window> Window::Create(const char* title, int width, int height) {
+  // The pad is read like a device, whatever window has the focus.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "Cannot start the video system: %s\n", SDL_GetError());
+    return nullptr;
+  }
+  int screenWidth = width, screenHeight = height;
+  GetScreenSize(screenWidth, screenHeight);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 5);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  SDL_Window* sdlWindow =
+      SDL_CreateWindow(title, (screenWidth - width) / 2, (screenHeight - height) / 2, width, height,
+                       SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+  if (!sdlWindow) {
+    std::fprintf(stderr, "Cannot create the game window: %s\n", SDL_GetError());
+    SDL_Quit();
+    return nullptr;
+  }
+  IgnorePolledEvents();
+  liveInput = LiveInput{};
+  SDL_AddEventWatch(WatchEvent, nullptr);
+  auto native = std::make_unique<Native>();
+  native->window = sdlWindow;
+  native->quitEventType = SDL_RegisterEvents(1);
+  activeWindow = sdlWindow;
+  return std::unique_ptr<Window>(new Window(std::move(native)));
+}
+
+Window::~Window() {
+  SDL_DelEventWatch(WatchEvent, nullptr);
+  SDL_SetRelativeMouseMode(SDL_FALSE);
+  activeWindow = nullptr;
+  SDL_DestroyWindow(native->window);
+  SDL_Quit();
+}
+
+void Window::Show() {
+  SDL_ShowWindow(native->window);
+  SDL_RaiseWindow(native->window);
+  SDL_SetWindowInputFocus(native->window);
+  // Drivers without a window manager never report focus; a shown, raised
+  // window that asked for the focus has it until told otherwise.
+  liveInput.focused = true;
+}
+
+bool Window::PeekMessage(WindowMessage& message) {
+  SDL_Event event;
+  if (SDL_PollEvent(&event) == 0) return false;
+  message = Translate(event, native->quitEventType);
+  return true;
+}
+
+void Window::PostQuitMessage() {
+  SDL_Event event{};
+  event.type = native->quitEventType;
+  SDL_PushEvent(&event);
+}
+
+bool Window::IsActive() const { return liveInput.focused; }
+
+bool Window::GetWindowRect(WindowRect& rect) const {
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(native->window, &x, &y);
+  SDL_GetWindowSize(native->window, &w, &h);
+  if (w <= 0 || h <= 0) return false;
+  rect = {x, y, x + w, y + h};
+  return true;
+}
+
+void ShowCursor(bool show) {
+  SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+  if (activeWindow) SDL_SetRelativeMouseMode(!show && liveInput.focused ? SDL_TRUE : SDL_FALSE);
+}
+
+void SetCursorPos(int x, int y) {
+  if (!activeWindow) return;
+  liveInput.hasWarpTarget = true;
+  liveInput.warpX = x;
+  liveInput.warpY = y;
+  SDL_WarpMouseInWindow(activeWindow, x, y);
+}
+
+void GetScreenSize(int& width, int& height) {
+  SDL_DisplayMode screen{};
+  if (SDL_GetDesktopDisplayMode(0, &screen) != 0) return;
+  width = screen.w;
+  height = screen.h;
+}
+
+bool GetAsyncKeyState(uint8_t virtualKey) { return liveInput.keyDown[virtualKey]; }
+
+}  // namespace platform

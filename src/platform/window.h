@@ -1,0 +1,92 @@
+// The game window and its message queue.
+//
+// One borderless window, centred on the primary screen by the rule
+// ((screen - size) / 2, which goes negative on a smaller screen). Input and
+// window events arrive as WindowMessages, the game's own message vocabulary,
+// taken off the queue at most one per PeekMessage call. Key messages carry
+// virtual-key codes (virtual_keys.h), mouse messages client coordinates.
+//
+// The window owns the SDL video subsystem and the GL surface the GPU layer
+// draws into; destroy it last. Only one window exists per process.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+
+enum class Message : uint8_t {
+  None,
+  Quit,          // posted by PostQuitMessage; ends the loop
+  Close,         // the user closed the window (or the session asked to quit)
+  ActivateApp,   // focus gained (active = true) or lost
+  KeyDown,
+  KeyUp,
+  SysKeyDown,    // a key pressed with Alt held, or F10
+  SysKeyUp,
+  MouseMove,
+  LButtonDown,
+  LButtonUp,
+  RButtonDown,
+  RButtonUp,
+  MButtonDown,
+  MButtonUp,
+  MouseWheel,
+  XButtonDown,
+  XButtonUp,
+  Other,         // anything else; the default handling ignores it
+};
+
+struct WindowMessage {
+  Message kind = Message::None;
+  uint32_t key = 0;         // virtual-key code (key messages)
+  int32_t x = 0, y = 0;     // cursor in client coordinates (mouse messages)
+  int32_t wheelDelta = 0;   // 120 per notch, positive away from the user
+  uint32_t xButton = 0;     // 1 or 2 (XButton messages)
+  bool active = false;      // ActivateApp
+};
+
+struct WindowRect {
+  int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
+class Window {
+ public:
+  // Creates the hidden window; null (with the reason on stderr) on failure.
+  static std::unique_ptr<Window> Create(const char* title, int width, int height);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  void Show();  // show, raise above other windows and take the keyboard focus
+
+  // Removes at most one message from the queue; false when it was empty.
+  // Consecutive mouse motions are merged into one MouseMove, as a desktop
+  // system reports only the latest cursor position.
+  bool PeekMessage(WindowMessage& message);
+  void PostQuitMessage();
+
+  bool IsActive() const;  // has the keyboard focus
+  bool GetWindowRect(WindowRect& rect) const;
+
+  struct Native;  // the platform layer's own view of the window
+  Native& GetNative() { return *native; }
+
+ private:
+  explicit Window(std::unique_ptr<Native> nativeWindow);
+  std::unique_ptr<Native> native;
+};
+
+// The system cursor. While hidden over the focused window the mouse also
+// moves without stopping at the screen edge, so looking around never stalls.
+void ShowCursor(bool show);
+// Moves the cursor to a point in the window's client coordinates.
+void SetCursorPos(int x, int y);
+
+// The primary screen's size in pixels.
+void GetScreenSize(int& width, int& height);
+
+// Whether a key is down right now (not as the message queue has seen it yet).
+bool GetAsyncKeyState(uint8_t virtualKey);
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+// Platform-internal: what the layer's own files know about the window. Not
+// part of the public interface; never include it outside src/platform/.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "platform/relative_mouse.h"
+#include "platform/window.h"
+
+namespace platform {
+
+struct Window::Native {
+  SDL_Window* window = nullptr;
+  Uint32 quitEventType = 0;
+};
+
+// Device-level input gathered as events enter the queue: what a person is
+// doing now, ahead of the messages the game has taken off the queue.
+struct LiveInput {
+  bool keyDown[256] = {};
+  bool focused = false;
+  int32_t relativeX = 0, relativeY = 0, wheel = 0;
+  bool buttonDown[4] = {};
+  bool hasWarpTarget = false;
+  int32_t warpX = 0, warpY = 0;
+};
+
+LiveInput& CurrentLiveInput();
+SDL_Window* CurrentSdlWindow();
+
+}  // namespace platform

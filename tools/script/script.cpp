@@ -1,0 +1,66 @@
+#include "script.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+namespace {
+
+// Number of arguments each timed command takes (after its name).
+const std::map<std::string, std::vector<size_t>> kArgumentCounts = {
+    {"key", {2}},  {"mouse", {2, 3}}, {"pad", {1, 2, 3}},     {"focus", {1}}, {"close", {0}},
+    {"quit", {0}}, {"screenshot", {1}}, {"capture-screen", {2}}, {"dump", {0}},
+};
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream stream(line.substr(0, line.find('#')));
+  std::vector<std::string> words;
+  for (std::string word; stream >> word;) words.push_back(word);
+  return words;
+}
+
+bool IsNumber(const std::string& word) {
+  return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsMilliseconds(const std::string& word) {
+  char* end = nullptr;
+  const double value = std::strtod(word.c_str(), &end);
+  return end && *end == '\0' && value > 0.0 && value < 60000.0;
+}
+
+}  // namespace
+
+bool ParseScript(const std::string& text, Script& script, std::string& error) {
+  std::istringstream lines(text);
+  int lineNumber = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++lineNumber;
+    std::vector<std::string> words = Words(line);
+    if (words.empty()) continue;
+    const std::string where = "line " + std::to_string(lineNumber) + ": ";
+    if (words[0] == "seed" && words.size() == 2 && IsNumber(words[1])) {
+      script.seed = static_cast<uint32_t>(std::stoul(words[1]));
+    } else if (words[0] == "frametime" && words.size() == 2 && IsMilliseconds(words[1])) {
+      script.frameSeconds = std::strtod(words[1].c_str(), nullptr) / 1000.0;
+    } else if (words[0] == "report" && words.size() > 1) {
+      script.reportFields.insert(script.reportFields.end(), words.begin() + 1, words.end());
+    } else if (IsNumber(words[0]) && words.size() > 1) {
+      const auto counts = kArgumentCounts.find(words[1]);
+      const size_t arguments = words.size() - 2;
+      if (counts == kArgumentCounts.end() ||
+          std::find(counts->second.begin(), counts->second.end(), arguments) == counts->second.end()) {
+        error = where + "unknown command or wrong number of arguments: " + line;
+        return false;
+      }
+      script.commands.push_back({std::stoull(words[0]), {words.begin() + 1, words.end()}, lineNumber});
+    } else {
+      error = where + "not a setting or a timed command: " + line;
+      return false;
+    }
+  }
+  std::stable_sort(script.commands.begin(), script.commands.end(),
+                   [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+  return true;
+}

@@ -1,0 +1,41 @@
+// A script: a replayable session of the game.
+//
+// Text, one command per line; '#' starts a comment. Settings:
+//   seed <n>             random seed, also the clock's start in seconds (default 1)
+//   frametime <ms>       fixed length of every frame (default 16.667)
+//   report <field>...    fields written by every dump and at the end
+// Timed commands start with the loop iteration they act in (0 is the first):
+//   <f> key down|up <vk>            virtual-key code, e.g. 27 Escape, 76 L
+//   <f> mouse move <x> <y>          cursor to a client position
+//   <f> mouse down|up left|right|middle
+//   <f> mouse wheel <notches>
+//   <f> pad connect | pad disconnect
+//   <f> pad down|up <button>        a b x y back start leftshoulder dpup ...
+//   <f> pad axis <axis> <value>     leftx lefty rightx righty (-1..1), triggers (0..1)
+//   <f> focus lost|gained
+//   <f> close                       the window's close button
+//   <f> quit                        posts the quit message
+//   <f> screenshot <file.png>       what the window shows at this frame's present
+//   <f> capture-screen <xwd> <png>  converts an Xvfb frame buffer file (-fbdir) to PNG
+//   <f> dump                        writes the report fields as they are after the frame
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ScriptCommand {
+  uint64_t frame = 0;
+  std::vector<std::string> words;  // the command and its arguments
+  int line = 0;
+};
+
+struct Script {
+  uint32_t seed = 1;
+  double frameSeconds = 0.016667;
+  std::vector<std::string> reportFields;
+  std::vector<ScriptCommand> commands;  // in frame order
+};
+
+// False with a message naming the line when the text is not a valid script.
+bool ParseScript(const std::string& text, Script& script, std::string& error);

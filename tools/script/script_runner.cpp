@@ -1,0 +1,92 @@
+#include "script_runner.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/scripted_input.h"
+#include "platform/system.h"
+
+namespace {
+
+constexpr uint64_t kFramesPastLastCommand = 600;
+
+int MouseButtonNumber(const std::string& name) { return name == "right" ? 1 : name == "middle" ? 2 : 0; }
+
+void PadCommand(const std::vector<std::string>& w) {
+  if (w[1] == "connect") platform::scripted::AttachPad();
+  else if (w[1] == "disconnect") platform::scripted::DetachPad();
+  else if ((w[1] == "down" || w[1] == "up") && w.size() == 3) platform::scripted::PadButton(w[2], w[1] == "down");
+  else if (w[1] == "axis" && w.size() == 4) platform::scripted::PadAxis(w[2], std::strtof(w[3].c_str(), nullptr));
+  else std::fprintf(stderr, "script: unknown pad command '%s'\n", w[1].c_str());
+}
+
+void MouseCommand(const std::vector<std::string>& w) {
+  if (w[1] == "move" && w.size() == 4) platform::scripted::MouseMoveTo(std::atoi(w[2].c_str()), std::atoi(w[3].c_str()));
+  else if ((w[1] == "down" || w[1] == "up") && w.size() == 3)
+    platform::scripted::MouseButton(MouseButtonNumber(w[2]), w[1] == "down");
+  else if (w[1] == "wheel" && w.size() == 3) platform::scripted::MouseWheel(std::atoi(w[2].c_str()));
+  else std::fprintf(stderr, "script: unknown mouse command '%s'\n", w[1].c_str());
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(Script playedScript)
+    : script(std::move(playedScript)), clock(1000, static_cast<int64_t>(script.seed)) {}
+
+bool ScriptRunner::Run(std::string& output) {
+  platform::InstallClock(&clock);
+  platform::SetUnattended(true);
+  std::srand(script.seed);
+  Application application;
+  application.SetLoopObserver(this);
+  const bool started = application.Initialize();
+  if (started) {
+    if (Direct3DContext* context = application.game->graphics; context && context->swapChain) {
+      context->swapChain->SetPresentListener([this](gpu::SwapChain& swapChain) {
+        if (pendingScreenshot.empty()) return;
+        const gpu::Texture2DDesc& desc = swapChain.GetBuffer(0)->GetDesc();
+        if (!platform::scripted::WritePng(pendingScreenshot, static_cast<int>(desc.width),
+                                          static_cast<int>(desc.height), swapChain.ReadBackBuffer()))
+          std::fprintf(stderr, "script: cannot write %s\n", pendingScreenshot.c_str());
+        pendingScreenshot.clear();
+      });
+    }
+    application.Run();
+    Dump(application, "final");
+  }
+  application.Shutdown();
+  platform::scripted::DetachPad();
+  platform::UseSystemClock();
+  output = report;
+  return started;
+}
+
+void ScriptRunner::BeforeIteration(Application& application, uint64_t iteration) {
+  if (iteration > 0) clock.Advance(script.frameSeconds);
+  while (nextCommand < script.commands.size() && script.commands[nextCommand].frame == iteration)
+    Execute(application, script.commands[nextCommand++]);
+  const uint64_t lastFrame = script.commands.empty() ? 0 : script.commands.back().frame;
+  if (iteration > lastFrame + kFramesPastLastCommand) application.done = true;
+}
+
+void ScriptRunner::AfterIteration(Application& application, uint64_t iteration) {
+  for (const ScriptCommand& command : script.commands)
+    if (command.frame == iteration && command.words[0] == "dump") Dump(application, "frame " + std::to_string(iteration));
+}
+
+void ScriptRunner::Execute(Application& application, const ScriptCommand& command) {
+  const std::vector<std::string>& w = command.words;
+  if (w[0] == "key") platform::scripted::Key(static_cast<uint8_t>(std::atoi(w[2].c_str())), w[1] == "down");
+  else if (w[0] == "mouse") MouseCommand(w);
+  else if (w[0] == "pad") PadCommand(w);
+  else if (w[0] == "focus") platform::scripted::Focus(w[1] == "gained");
+  else if (w[0] == "close") platform::scripted::CloseWindow();
+  else if (w[0] == "quit") application.window->PostQuitMessage();
+  else if (w[0] == "screenshot") pendingScreenshot = w[1];
+  else if (w[0] == "capture-screen") ConvertXwdToPng(w[1], w[2]);
+}
+
+void ScriptRunner::Dump(Application& application, const std::string& heading) {
+  report += "[" + heading + "]\n";
+  for (const std::string& field : script.reportFields) report += field + "=" + ReportField(application, field) + "\n";
+}

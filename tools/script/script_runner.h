@@ -1,0 +1,39 @@
+// Plays a Script through the real Application: the stepped clock, the seed,
+// the scripted input and the screenshots, frame by frame. The report is the
+// text of every dump and the final one, "name=value" lines.
+#pragma once
+
+#include <string>
+
+#include "app/application.h"
+#include "platform/clock.h"
+#include "script.h"
+
+class ScriptRunner final : public LoopObserver {
+ public:
+  explicit ScriptRunner(Script script);
+
+  // Starts the game, runs it until it quits (or a safety limit of frames
+  // past the last command), shuts it down. False if start-up failed.
+  bool Run(std::string& report);
+
+  void BeforeIteration(Application& application, uint64_t iteration) override;
+  void AfterIteration(Application& application, uint64_t iteration) override;
+
+ private:
+  void Execute(Application& application, const ScriptCommand& command);
+  void Dump(Application& application, const std::string& heading);
+
+  Script script;
+  platform::SteppedClock clock;
+  size_t nextCommand = 0;
+  std::string pendingScreenshot;
+  std::string report;
+};
+
+// The value of one report field, or "?" for a name it does not know.
+std::string ReportField(Application& application, const std::string& name);
+
+// Converts an X window dump (32 bits per pixel, as Xvfb writes its -fbdir
+// frame buffer) to a PNG. False with a message on stderr for anything else.
+bool ConvertXwdToPng(const std::string& xwdPath, const std::string& pngPath);
