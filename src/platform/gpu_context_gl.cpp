@@ -8,7 +8,7 @@ namespace gpu {
 namespace {
 
 std::weak_ptr<GlContext> sharedContext;
-int creationsLeftBeforeFailure = -1;
+int creationsBeforeFailure = -1;
 
 void GLAPIENTRY ReportGlError(GLenum, GLenum type, GLuint, GLenum severity, GLsizei, const GLchar* message,
                               const void*) {
@@ -57,16 +57,14 @@ std::shared_ptr<GlContext> AcquireGlContext(SDL_Window* window) {
 }
 
 bool AllowCreation() {
-  if (creationsLeftBeforeFailure < 0) return true;
-  if (creationsLeftBeforeFailure == 0) return false;
-  --creationsLeftBeforeFailure;
-  return true;
+  if (creationsBeforeFailure < 0) return true;
+  return creationsBeforeFailure-- != 0;
 }
 
 void Unsupported(const char* what) { std::fprintf(stderr, "GPU layer: %s is not supported\n", what); }
 
 namespace testing {
-void FailCreationsAfter(int successes) { creationsLeftBeforeFailure = successes; }
+void FailCreationNumber(int index) { creationsBeforeFailure = index; }
 }  // namespace testing
 
 }  // namespace gpu

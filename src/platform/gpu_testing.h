@@ -4,8 +4,8 @@
 
 namespace gpu::testing {
 
-// After `successes` more successful creations (device, texture, view, state
-// or adapter query), every creation fails until this is called with -1.
-void FailCreationsAfter(int successes);
+// Creation number `index` from now (0 the next one; device, texture, view,
+// state or adapter query) fails, every other succeeds. -1 fails none.
+void FailCreationNumber(int index);
 
 }  // namespace gpu::testing

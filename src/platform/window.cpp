@@ -202,8 +202,11 @@ void Window::Show() {
 }
 
 bool Window::PeekMessage(WindowMessage& message) {
+  // Pump, then take one event. (SDL_PollEvent would end each batch with an
+  // empty poll, delaying input that arrives between frames by one frame.)
+  SDL_PumpEvents();
   SDL_Event event;
-  if (SDL_PollEvent(&event) == 0) return false;
+  if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return false;
   message = Translate(event, native->quitEventType);
   return true;
 }

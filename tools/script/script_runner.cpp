@@ -84,6 +84,7 @@ void ScriptRunner::Execute(Application& application, const ScriptCommand& comman
   else if (w[0] == "quit") application.window->PostQuitMessage();
   else if (w[0] == "screenshot") pendingScreenshot = w[1];
   else if (w[0] == "capture-screen") ConvertXwdToPng(w[1], w[2]);
+  else if (w[0] == "force-state") application.game->state = static_cast<GameState>(std::atoi(w[1].c_str()));
 }
 
 void ScriptRunner::Dump(Application& application, const std::string& heading) {

@@ -1,0 +1,102 @@
+// The game on a real X server (Xvfb): a screenshot of the screen itself, not
+// a read-back of the game's own buffers, shows the presented frame, and the
+// window is placed by the centring rule on a screen smaller than itself.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stb/stb_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// An Xvfb with a white root window, its frame buffer in a file.
+class VirtualScreen {
+ public:
+  VirtualScreen(const std::string& size, const fs::path& folder) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return;
+    const std::string fd = std::to_string(pipeFds[1]);
+    std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", size, "-fbdir", folder.string(),
+                                     "-wr", "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    if (posix_spawnp(&pid, "Xvfb", nullptr, nullptr, argv.data(), environ) != 0) pid = 0;
+    close(pipeFds[1]);
+    char number[16] = {};
+    if (pid && read(pipeFds[0], number, sizeof number - 1) > 0) display = ":" + std::to_string(std::atoi(number));
+    close(pipeFds[0]);
+  }
+  ~VirtualScreen() {
+    if (pid) {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+  std::string display;
+
+ private:
+  pid_t pid = 0;
+};
+
+std::string RunScriptOnDisplay(const std::string& display, const fs::path& folder, const std::string& script) {
+  const fs::path scriptPath = folder / "session.txt", reportPath = folder / "report.txt";
+  std::ofstream(scriptPath) << script;
+  // Tests run in the game directory, beside the script runner.
+  const std::string command = "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 ./gearwrack-script '" +
+                              scriptPath.string() + "' '" + reportPath.string() + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  std::stringstream report;
+  report << std::ifstream(reportPath).rdbuf();
+  return report.str();
+}
+
+class RealScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::system("command -v Xvfb > /dev/null") != 0) GTEST_SKIP() << "Xvfb is not installed";
+    folder = fs::temp_directory_path() / ("real-screen-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+  fs::path folder;
+};
+
+TEST_F(RealScreen, ScreenshotShowsThePresentedFrame) {
+  VirtualScreen screen("1920x1080x24", folder);
+  ASSERT_FALSE(screen.display.empty()) << "Xvfb did not start";
+  const fs::path png = folder / "screen.png";
+  RunScriptOnDisplay(screen.display, folder,
+                     "30 capture-screen " + (folder / "Xvfb_screen0").string() + " " + png.string() + "\n31 quit\n");
+  int width = 0, height = 0, channels = 0;
+  unsigned char* pixels = stbi_load(png.c_str(), &width, &height, &channels, 4);
+  ASSERT_NE(pixels, nullptr) << "no screenshot was written";
+  EXPECT_EQ(width, 1920);
+  EXPECT_EQ(height, 1080);
+  // The root window is white; the game's cleared frame is black everywhere.
+  size_t black = 0;
+  for (int i = 0; i < width * height; ++i)
+    if (pixels[i * 4] == 0 && pixels[i * 4 + 1] == 0 && pixels[i * 4 + 2] == 0) ++black;
+  EXPECT_EQ(black, static_cast<size_t>(width) * height);
+  stbi_image_free(pixels);
+}
+
+TEST_F(RealScreen, WindowIsCentredOnASmallerScreen) {
+  VirtualScreen screen("1280x720x24", folder);
+  ASSERT_FALSE(screen.display.empty()) << "Xvfb did not start";
+  const std::string report = RunScriptOnDisplay(screen.display, folder, "report windowRect screen\n20 quit\n");
+  EXPECT_NE(report.find("screen=1280x720"), std::string::npos) << report;
+  EXPECT_NE(report.find("windowRect=-320,-180,1600,900"), std::string::npos) << report;
+}
+
+}  // namespace

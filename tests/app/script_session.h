@@ -1,0 +1,36 @@
+// Runs a script through the real game in this process and parses its report
+// into "heading" -> field -> value.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "script_runner.h"
+
+using ReportSections = std::map<std::string, std::map<std::string, std::string>>;
+
+inline ReportSections ParseReport(const std::string& report) {
+  ReportSections sections;
+  std::istringstream lines(report);
+  std::string heading;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.size() > 2 && line.front() == '[') {
+      heading = line.substr(1, line.size() - 2);
+    } else if (const size_t equals = line.find('='); equals != std::string::npos) {
+      sections[heading][line.substr(0, equals)] = line.substr(equals + 1);
+    }
+  }
+  return sections;
+}
+
+inline ReportSections RunScript(const std::string& text) {
+  Script script;
+  std::string error;
+  EXPECT_TRUE(ParseScript(text, script, error)) << error;
+  std::string report;
+  EXPECT_TRUE(ScriptRunner(std::move(script)).Run(report)) << "the game did not start";
+  return ParseReport(report);
+}
