@@ -1,0 +1,34 @@
+#include "audio/positional_sound.h"
+
+#include <numbers>
+
+namespace {
+
+platform::AudioEmitter WorldEmitter() {
+  platform::AudioEmitter emitter;
+  emitter.orientFront = {0.0f, 0.0f, -1.0f};
+  emitter.orientTop = {0.0f, 1.0f, 0.0f};
+  emitter.channelCount = 1;
+  emitter.channelRadius = 1.0f;
+  emitter.innerRadius = 5000.0f;
+  emitter.innerRadiusAngle = std::numbers::pi_v<float> / 4.0f;
+  emitter.curveDistanceScaler = 1.0f;
+  emitter.dopplerScaler = 1.0f;
+  return emitter;
+}
+
+}  // namespace
+
+PositionalSound::PositionalSound(const std::string& fileName, platform::AudioEngine* engine)
+    : effect(std::make_unique<platform::SoundEffect>(engine, fileName)),
+      instance(effect->CreateInstance(platform::SoundEffectInstance_Use3D)),
+      emitter(WorldEmitter()) {}
+
+void PositionalSound::PlayAt(const glm::vec3& position, float volume, const platform::AudioListener* listener) {
+  emitter.position = position;
+  instance->SetVolume(volume);
+  if (listener) instance->Apply3D(*listener, emitter);
+  instance->Play();
+}
+
+bool PositionalSound::HasFinished() { return instance->GetState() == platform::SoundState::Stopped; }
