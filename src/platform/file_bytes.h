@@ -1,0 +1,43 @@
+// Whole-file reads and a bounds-checked cursor over the bytes, for the
+// binary content readers (meshes, clips, images).
+//
+// A file is read in one piece; its real size then bounds every count a reader
+// trusts, so a forged count can never make a reader allocate more than the
+// file holds or read past its end. ByteCursor does not own its bytes: it is
+// valid while the buffer it was made from lives and is not resized.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+// Reads the regular file at path into bytes. On failure returns false and
+// sets error ("cannot open <path>" and the like); bytes is then empty.
+bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error);
+
+class ByteCursor {
+ public:
+  explicit ByteCursor(std::span<const std::uint8_t> data) : bytes(data) {}
+
+  std::size_t Position() const { return position; }
+  std::size_t Remaining() const { return bytes.size() - position; }
+
+  // True when count records of recordSize bytes fit in what remains
+  // (computed without overflow).
+  bool Holds(std::uint64_t count, std::uint64_t recordSize) const;
+
+  // Copies size bytes out and advances; false (nothing consumed) when fewer
+  // than size bytes remain.
+  bool Read(void* out, std::size_t size);
+  template <class T>
+  bool Read(T& value) {
+    return Read(&value, sizeof(T));
+  }
+  bool Skip(std::uint64_t size);
+
+ private:
+  std::span<const std::uint8_t> bytes;
+  std::size_t position = 0;
+};
