@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/gpu_types.h"
+#include "platform/shader_compiler.h"
 
 namespace platform {
 class Window;
@@ -73,6 +74,63 @@ class ShaderResourceView final : public View {
   ShaderResourceViewDesc desc;
 };
 
+class Buffer {
+ public:
+  Buffer(std::shared_ptr<GlContext> context, uint32_t name, const BufferDesc& desc);
+  ~Buffer();
+  const BufferDesc& GetDesc() const { return desc; }
+  uint32_t GlName() const { return name; }
+
+ private:
+  friend class DeviceContext;
+  std::shared_ptr<GlContext> context;
+  uint32_t name;
+  BufferDesc desc;
+  std::vector<uint8_t> mapped;  // what Map hands out; Unmap uploads it
+};
+
+// A vertex shader and a pixel shader linked together, with the texture
+// units each sampler slot serves. Every draw sets both stages at once.
+class Program {
+ public:
+  Program(std::shared_ptr<GlContext> context, uint32_t name, const platform::CompiledProgram& compiled);
+  ~Program();
+  uint32_t GlName() const { return name; }
+  struct SampledTexture {
+    int unit;
+    int samplerRegister;
+  };
+  const std::vector<SampledTexture>& SampledTextures() const { return sampledTextures; }
+
+ private:
+  std::shared_ptr<GlContext> context;
+  uint32_t name;
+  std::vector<SampledTexture> sampledTextures;
+};
+
+// The vertex format of one kind of vertex, matched to a vertex shader's inputs.
+class InputLayout {
+ public:
+  InputLayout(std::shared_ptr<GlContext> context, uint32_t vertexArray);
+  ~InputLayout();
+  uint32_t GlVertexArray() const { return vertexArray; }
+
+ private:
+  std::shared_ptr<GlContext> context;
+  uint32_t vertexArray;
+};
+
+class SamplerState {
+ public:
+  SamplerState(std::shared_ptr<GlContext> context, uint32_t name);
+  ~SamplerState();
+  uint32_t GlName() const { return name; }
+
+ private:
+  std::shared_ptr<GlContext> context;
+  uint32_t name;
+};
+
 class DepthStencilState {
  public:
   explicit DepthStencilState(const DepthStencilDesc& d) : desc(d) {}
@@ -106,6 +164,15 @@ class Device {
   std::shared_ptr<DepthStencilState> CreateDepthStencilState(const DepthStencilDesc& desc);
   std::shared_ptr<RasterizerState> CreateRasterizerState(const RasterizerDesc& desc);
   std::shared_ptr<BlendState> CreateBlendState(const BlendDesc& desc);
+  // initialData: byteWidth bytes, required for immutable buffers.
+  std::shared_ptr<Buffer> CreateBuffer(const BufferDesc& desc, const void* initialData = nullptr);
+  // Null, with the driver's message in *log, when the stages do not link.
+  std::shared_ptr<Program> CreateProgram(const platform::CompiledProgram& compiled, std::string* log = nullptr);
+  // Null when an element's format is not a vertex format or an input of
+  // the shader has no element.
+  std::shared_ptr<InputLayout> CreateInputLayout(const std::vector<InputElementDesc>& elements,
+                                                 const platform::CompiledShader& vertexShader);
+  std::shared_ptr<SamplerState> CreateSamplerState(const SamplerDesc& desc);
 
   GlContext& Context() { return *context; }
   const std::shared_ptr<FramebufferCache>& Framebuffers() { return framebuffers; }
@@ -127,8 +194,40 @@ class DeviceContext {
   void ClearRenderTargetView(const RenderTargetView& target, const float color[4]);
   void ClearDepthStencilView(const DepthStencilView& depth, uint32_t clearFlags, float depthValue, uint8_t stencil);
 
+  // Input assembly. Buffers and layout may be set in any order; they meet
+  // at the next draw.
+  void IASetInputLayout(const InputLayout* layout);
+  void IASetVertexBuffers(uint32_t slot, const Buffer* buffer, uint32_t stride, uint32_t offset);
+  void IASetIndexBuffer(const Buffer* buffer, Format format, uint32_t offset);
+  void IASetPrimitiveTopology(PrimitiveTopology topology);
+
+  // Both shader stages at once.
+  void SetProgram(const Program* program);
+  void VSSetConstantBuffers(uint32_t slot, const Buffer* buffer);
+  void PSSetConstantBuffers(uint32_t slot, const Buffer* buffer);
+  void PSSetShaderResources(uint32_t slot, const ShaderResourceView* view);
+  void PSSetSamplers(uint32_t slot, const SamplerState* sampler);
+
+  // Map with discard: the whole buffer's new contents are written through
+  // the pointer, then Unmap uploads them. Null for a buffer without CPU write.
+  void* Map(Buffer& buffer);
+  void Unmap(Buffer& buffer);
+
+  void DrawIndexed(uint32_t indexCount, uint32_t startIndex, int32_t baseVertex);
+  void Draw(uint32_t vertexCount, uint32_t startVertex);
+
  private:
+  void PrepareDraw();
+
   std::shared_ptr<Device> device;
+  const InputLayout* inputLayout = nullptr;
+  const Buffer* vertexBuffer = nullptr;
+  uint32_t vertexStride = 0, vertexOffset = 0;
+  const Buffer* indexBuffer = nullptr;
+  uint32_t indexSize = 4, indexOffset = 0;
+  uint32_t topology = 0;
+  const Program* program = nullptr;
+  uint32_t samplers[16] = {};
 };
 
 class SwapChain {

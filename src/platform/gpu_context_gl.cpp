@@ -18,12 +18,11 @@ void GLAPIENTRY ReportGlError(GLenum, GLenum type, GLuint, GLenum severity, GLsi
 
 // Conventions every draw relies on: depth 0..1 with the origin at the top
 // left, clockwise front faces, and a vertex array always bound.
-void SetConventions() {
+void SetConventions(GlContext& context) {
   glClipControl(GL_UPPER_LEFT, GL_ZERO_TO_ONE);
   glFrontFace(GL_CW);
-  GLuint vertexArray = 0;
-  glCreateVertexArrays(1, &vertexArray);
-  glBindVertexArray(vertexArray);
+  glCreateVertexArrays(1, &context.emptyVertexArray);
+  glBindVertexArray(context.emptyVertexArray);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glEnable(GL_DEBUG_OUTPUT);
@@ -33,6 +32,7 @@ void SetConventions() {
 }  // namespace
 
 GlContext::~GlContext() {
+  if (emptyVertexArray) glDeleteVertexArrays(1, &emptyVertexArray);
   if (gl) SDL_GL_DeleteContext(gl);
 }
 
@@ -51,7 +51,7 @@ std::shared_ptr<GlContext> AcquireGlContext(SDL_Window* window) {
                  epoxy_gl_version() % 10);
     return nullptr;
   }
-  SetConventions();
+  SetConventions(*context);
   sharedContext = context;
   return context;
 }

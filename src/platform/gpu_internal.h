@@ -17,6 +17,7 @@ namespace gpu {
 struct GlContext {
   SDL_Window* window = nullptr;
   SDL_GLContext gl = nullptr;
+  GLuint emptyVertexArray = 0;  // bound for draws without an input layout
   ~GlContext();
 };
 

@@ -74,7 +74,7 @@ FormatInfo LookUpFormat(Format format, bool depthStorage) {
     case Format::BC1_UNORM: return {GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 0, 0, 8, true};
     case Format::BC2_UNORM: return {GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, 0, 0, 16, true};
     case Format::BC3_UNORM: return {GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 0, 0, 16, true};
-    case Format::Unknown: break;
+    default: break;  // vertex and index formats are no texture formats
   }
   return {};
 }

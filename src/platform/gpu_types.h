@@ -22,10 +22,60 @@ enum class Format : uint8_t {
   BC1_UNORM,
   BC2_UNORM,
   BC3_UNORM,
+  // Vertex and index data only.
+  R32G32_FLOAT,
+  R32G32B32_FLOAT,
+  R32G32B32A32_SINT,
+  R32_UINT,
+  R16_UINT,
 };
 
-enum BindFlag : uint32_t { BindShaderResource = 0x8, BindRenderTarget = 0x20, BindDepthStencil = 0x40 };
+enum BindFlag : uint32_t {
+  BindVertexBuffer = 0x1,
+  BindIndexBuffer = 0x2,
+  BindConstantBuffer = 0x4,
+  BindShaderResource = 0x8,
+  BindRenderTarget = 0x20,
+  BindDepthStencil = 0x40,
+};
 enum class Usage : uint8_t { Default, Immutable, Dynamic };
+enum class ComparisonFunc : uint8_t { Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
+
+// Immutable buffers take their data at creation; dynamic ones (with CPU
+// write access) are refilled whole by Map with discard.
+struct BufferDesc {
+  uint32_t byteWidth = 0;
+  Usage usage = Usage::Default;
+  uint32_t bindFlags = 0;
+  bool cpuWrite = false;
+};
+
+// One vertex attribute: per-vertex data, read by the shader input with the
+// same semantic.
+struct InputElementDesc {
+  const char* semanticName = "";
+  uint32_t semanticIndex = 0;
+  Format format = Format::Unknown;
+  uint32_t inputSlot = 0;
+  uint32_t alignedByteOffset = 0;
+};
+
+enum class PrimitiveTopology : uint8_t { TriangleList, TriangleStrip, LineList, LineStrip, PointList };
+
+enum class Filter : uint8_t { MinMagMipPoint, MinMagMipLinear, Anisotropic };
+enum class TextureAddressMode : uint8_t { Wrap, Mirror, Clamp, Border };
+
+struct SamplerDesc {
+  Filter filter = Filter::MinMagMipLinear;
+  TextureAddressMode addressU = TextureAddressMode::Clamp, addressV = TextureAddressMode::Clamp,
+                     addressW = TextureAddressMode::Clamp;
+  float mipLODBias = 0.0f;
+  uint32_t maxAnisotropy = 1;
+  ComparisonFunc comparisonFunc = ComparisonFunc::Never;
+  float borderColor[4] = {0, 0, 0, 0};
+  float minLOD = 0.0f;
+  float maxLOD = 3.402823466e+38f;
+};
 
 struct Texture2DDesc {
   uint32_t width = 0, height = 0;
@@ -57,7 +107,6 @@ struct DepthStencilViewDesc {
   uint32_t mipSlice = 0;
 };
 
-enum class ComparisonFunc : uint8_t { Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
 enum class StencilOp : uint8_t { Keep, Zero, Replace, IncrSat, DecrSat, Invert, Incr, Decr };
 enum class DepthWriteMask : uint8_t { Zero, All };
 

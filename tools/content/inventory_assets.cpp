@@ -1,4 +1,146 @@
-// Textures, fonts, sounds and text files the game opens (empty until the asset part lists them).
-#include "inventory.h"
+// Textures, fonts, sounds and text files the game opens, other than the
+// textures the generated meshes name (appended from the model part's list).
+#include <string>
+#include <vector>
 
-std::span<const ContentItem> AssetInventory() { return {}; }
+#include "inventory.h"
+#include "model_textures.h"
+
+namespace {
+
+constexpr ContentItem kAssets[] = {
+    {"DrawingStuff/RectButton.dds", ContentKind::Texture},
+    {"DrawingStuff/RectButtonHighlight.dds", ContentKind::Texture},
+    {"DrawingStuff/RectButtonPressed.dds", ContentKind::Texture},
+    {"DrawingStuff/CheckBoxImages/SquareButton.dds", ContentKind::Texture},
+    {"DrawingStuff/CheckBoxImages/SquareButtonPressed.dds", ContentKind::Texture},
+    {"DrawingStuff/CheckBoxImages/CheckBoxCheckMark2.dds", ContentKind::Texture},
+    {"DrawingStuff/SliderImages/SliderBackground2.dds", ContentKind::Texture},
+    {"DrawingStuff/SliderImages/SliderForeground2.dds", ContentKind::Texture},
+    {"DrawingStuff/SliderImages/SliderKnob.png", ContentKind::Texture},
+    {"DrawingStuff/NewCursor.dds", ContentKind::Texture},
+    {"DrawingStuff/Basic Images/WhiteBox.dds", ContentKind::Texture},
+    {"DrawingStuff/Crosshair.dds", ContentKind::Texture},
+    {"DrawingStuff/Reticle4.dds", ContentKind::Texture},
+    {"DrawingStuff/Reticle5.dds", ContentKind::Texture},
+    {"DrawingStuff/Reloading.dds", ContentKind::Texture},
+    {"DrawingStuff/PNG_JPG/Arrow_Up.dds", ContentKind::Texture},
+    {"DrawingStuff/PNG_JPG/Arrow_Down.dds", ContentKind::Texture},
+    {"DrawingStuff/PNG_JPG/Arrow_Left.dds", ContentKind::Texture},
+    {"DrawingStuff/PNG_JPG/Arrow_Right.dds", ContentKind::Texture},
+    {"DrawingStuff/EnemyUI.dds", ContentKind::Texture},
+    {"DrawingStuff/HealthUI.dds", ContentKind::Texture},
+    {"DrawingStuff/Buffs/DamageBuff.dds", ContentKind::Texture},
+    {"DrawingStuff/Buffs/InfiniteAmmo.dds", ContentKind::Texture},
+    {"DrawingStuff/Buffs/frozenImage.dds", ContentKind::Texture},
+    {"DrawingStuff/freezeduration.dds", ContentKind::Texture},
+    {"DrawingStuff/Buffs/Decoy.dds", ContentKind::Texture},
+    {"DrawingStuff/Styled-Pistol.dds", ContentKind::Texture},
+    {"DrawingStuff/Styled-SMG.dds", ContentKind::Texture},
+    {"DrawingStuff/Styled-Rifle.dds", ContentKind::Texture},
+    {"DrawingStuff/PlayerBackGround.dds", ContentKind::Texture},
+    {"DrawingStuff/LowHealth.dds", ContentKind::Texture},
+    {"DrawingStuff/NewMainMenuBackground2.dds", ContentKind::Texture},
+    {"DrawingStuff/scifi_screen.dds", ContentKind::Texture},
+    {"DrawingStuff/GameOverBackGround.dds", ContentKind::Texture},
+    {"DrawingStuff/Kestrel_Logo.dds", ContentKind::Texture},
+    {"DrawingStuff/Umbralogo_solid.dds", ContentKind::Texture},
+    {"DrawingStuff/MeleeEnemy.dds", ContentKind::Texture},
+    {"DrawingStuff/BombEnemy.dds", ContentKind::Texture},
+    {"DrawingStuff/FlyingEnemies.dds", ContentKind::Texture},
+    {"DrawingStuff/SpiderBoss.dds", ContentKind::Texture},
+    {"Assets/SmokeyBoi.dds", ContentKind::Texture},
+    {"Assets/SuperSnowflake.dds", ContentKind::Texture},
+    {"Assets/BlankBullet.dds", ContentKind::Texture},
+    {"Assets/SuperHit.dds", ContentKind::Texture},
+    {"Assets/Rain.dds", ContentKind::Texture},
+    {"Assets/Poison.dds", ContentKind::Texture},
+    {"Assets/BetterWeb.dds", ContentKind::Texture},
+    {"Assets/Webbed.dds", ContentKind::Texture},
+    {"Assets/FireColor.dds", ContentKind::Texture},
+    {"Assets/FireNoise.dds", ContentKind::Texture},
+    {"Assets/FireAlpha.dds", ContentKind::Texture},
+    {"NewSkyBox.dds", ContentKind::Texture},
+    {"Assets/Fonts/Cyberdyne_14.spritefont", ContentKind::Font},
+    {"Assets/Fonts/Cyberdyne_18.spritefont", ContentKind::Font},
+    {"Assets/Fonts/Cyberdyne_22.spritefont", ContentKind::Font},
+    {"Assets/Fonts/Cyberdyne_24.spritefont", ContentKind::Font},
+    {"Assets/Fonts/Cyberdyne_45.spritefont", ContentKind::Font},
+    {"Assets/Fonts/Cyberdyne_72.spriteFont", ContentKind::Font},
+    {"Assets/Fonts/GameOver100.spritefont", ContentKind::Font},
+    {"Assets/Fonts/GameOver150.spritefont", ContentKind::Font},
+    {"DrawingStuff/Arial.spritefont", ContentKind::Font},
+    {"DrawingStuff/ComicSans.spritefont", ContentKind::Font},
+    {"Assets/Audio/Ambients/Amb_rainlight.wav", ContentKind::Sound},
+    {"Assets/Audio/EnemyEffects/Bomb_Enemy_Explosion2.wav", ContentKind::Sound},
+    {"Assets/Audio/EnemyEffects/Bomb_Enemy_Ticking3.wav", ContentKind::Sound},
+    {"Assets/Audio/EnemyEffects/Boss_Poison.wav", ContentKind::Sound},
+    {"Assets/Audio/EnemyEffects/Boss_Regular.wav", ContentKind::Sound},
+    {"Assets/Audio/EnemyEffects/Boss_Web.wav", ContentKind::Sound},
+    {"Assets/Audio/EnemyEffects/Enemy_Hit1.wav", ContentKind::Sound},
+    {"Assets/Audio/EnemyEffects/Headshot.wav", ContentKind::Sound},
+    {"Assets/Audio/EnemyEffects/Ranged_Enemy_Shoot1.wav", ContentKind::Sound},
+    {"Assets/Audio/EnemyEffects/VoiceLines/BombEnemy/DontShootBomb.wav", ContentKind::Sound},
+    {"Assets/Audio/EnemyEffects/VoiceLines/BombEnemy/LightingFuses.wav", ContentKind::Sound},
+    {"Assets/Audio/EnemyEffects/VoiceLines/BombEnemy/WaitHumanIHaveAPresentForYou.wav", ContentKind::Sound},
+    {"Assets/Audio/EnemyEffects/VoiceLines/FlyingEnemy/DieMeatBag.wav", ContentKind::Sound},
+    {"Assets/Audio/EnemyEffects/VoiceLines/FlyingEnemy/SorryCantStickAround.wav", ContentKind::Sound},
+    {"Assets/Audio/EnemyEffects/VoiceLines/FlyingEnemy/TargetSighted.wav", ContentKind::Sound},
+    {"Assets/Audio/EnemyEffects/VoiceLines/MeleeEnemy/AntennaTubes.wav", ContentKind::Sound},
+    {"Assets/Audio/EnemyEffects/VoiceLines/MeleeEnemy/EnemyDetected.wav", ContentKind::Sound},
+    {"Assets/Audio/EnemyEffects/VoiceLines/MeleeEnemy/EngagePinching.wav", ContentKind::Sound},
+    {"Assets/Audio/EnemyEffects/VoiceLines/MeleeEnemy/InteriorSystems.wav", ContentKind::Sound},
+    {"Assets/Audio/EnemyEffects/VoiceLines/SpiderBoss/AccessingWeaponsArray.wav", ContentKind::Sound},
+    {"Assets/Audio/EnemyEffects/VoiceLines/SpiderBoss/BetterVantage.wav", ContentKind::Sound},
+    {"Assets/Audio/EnemyEffects/VoiceLines/SpiderBoss/EngagingBoss.wav", ContentKind::Sound},
+    {"Assets/Audio/EnemyEffects/VoiceLines/SpiderBoss/WhyWontYouDie.wav", ContentKind::Sound},
+    {"Assets/Audio/Music/Gearwrack_Battle Theme.wav", ContentKind::Sound},
+    {"Assets/Audio/Music/Gearwrack_Boss Battle.wav", ContentKind::Sound},
+    {"Assets/Audio/Music/Gearwrack_MainMenu.wav", ContentKind::Sound},
+    {"Assets/Audio/Music/Gearwrack_Shop.wav", ContentKind::Sound},
+    {"Assets/Audio/PlayerEffects/Damage_Boost_End.wav", ContentKind::Sound},
+    {"Assets/Audio/PlayerEffects/Damage_Boost_Start.wav", ContentKind::Sound},
+    {"Assets/Audio/PlayerEffects/Heath_Pickup.wav", ContentKind::Sound},
+    {"Assets/Audio/PlayerEffects/Hover1.wav", ContentKind::Sound},
+    {"Assets/Audio/PlayerEffects/Machine_Shot1.wav", ContentKind::Sound},
+    {"Assets/Audio/PlayerEffects/Max_Ammo.wav", ContentKind::Sound},
+    {"Assets/Audio/PlayerEffects/Pistol_Shot1.wav", ContentKind::Sound},
+    {"Assets/Audio/PlayerEffects/Reload_machine.wav", ContentKind::Sound},
+    {"Assets/Audio/PlayerEffects/Reload_pistol.wav", ContentKind::Sound},
+    {"Assets/Audio/PlayerEffects/Reload_submachine.wav", ContentKind::Sound},
+    {"Assets/Audio/PlayerEffects/Submachine_Shot1.wav", ContentKind::Sound},
+    {"Assets/Audio/PlayerEffects/Unlimited_Ammo_End.wav", ContentKind::Sound},
+    {"Assets/Audio/PlayerEffects/Unlimited_Ammo_Start.wav", ContentKind::Sound},
+    {"Assets/Audio/PlayerEffects/VoiceLines/AllThisScrap.wav", ContentKind::Sound},
+    {"Assets/Audio/PlayerEffects/VoiceLines/GotYou.wav", ContentKind::Sound},
+    {"Assets/Audio/PlayerEffects/VoiceLines/IsThatAllYouveGot.wav", ContentKind::Sound},
+    {"Assets/Audio/PlayerEffects/VoiceLines/NotTheseGuysAgain.wav", ContentKind::Sound},
+    {"Assets/Audio/PlayerEffects/VoiceLines/PlayerHitGrunt.wav", ContentKind::Sound},
+    {"Assets/Audio/PlayerEffects/VoiceLines/PlayerHitMain.wav", ContentKind::Sound},
+    {"Assets/Audio/PlayerEffects/VoiceLines/PlayerHitSecond.wav", ContentKind::Sound},
+    {"Assets/Audio/PlayerEffects/VoiceLines/PlayerHitThird.wav", ContentKind::Sound},
+    {"Assets/Audio/PlayerEffects/VoiceLines/YoullHaveToDoBetterThanThat.wav", ContentKind::Sound},
+    {"Assets/Audio/WorldSounds/Barrel_Explosion.wav", ContentKind::Sound},
+    {"Assets/Audio/WorldSounds/FreezeBarrel.wav", ContentKind::Sound},
+    {"Assets/Audio/WorldSounds/IfYouHadAChance.wav", ContentKind::Sound},
+    {"Assets/Audio/WorldSounds/Teleport_coming.wav", ContentKind::Sound},
+    {"Assets/Audio/WorldSounds/UI_Error_Zap_Reverse_stereo.wav", ContentKind::Sound},
+    {"Credits.txt", ContentKind::Text},
+    {"Assets/square.txt", ContentKind::Text},
+};
+
+}  // namespace
+
+std::span<const ContentItem> AssetInventory() {
+  static const std::vector<std::string> modelTexturePaths = [] {
+    std::vector<std::string> paths;
+    for (const char* name : ModelTextureNames()) paths.push_back(std::string("Assets/") + name);
+    return paths;
+  }();
+  static const std::vector<ContentItem> items = [] {
+    std::vector<ContentItem> all(std::begin(kAssets), std::end(kAssets));
+    for (const std::string& path : modelTexturePaths) all.push_back({path.c_str(), ContentKind::Texture});
+    return all;
+  }();
+  return items;
+}
