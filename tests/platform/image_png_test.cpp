@@ -1,6 +1,7 @@
 #include "platform/image_png.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <stb/stb_image_write.h>
 
 #include <fstream>
@@ -8,7 +9,8 @@
 
 namespace {
 
-std::string TempPath(const char* name) { return ::testing::TempDir() + name; }
+// Tests run in parallel processes: each writes its own copy.
+std::string TempPath(const char* name) { return ::testing::TempDir() + std::to_string(getpid()) + "-" + name; }
 
 std::vector<std::uint8_t> FileBytes(const std::string& path) {
   std::ifstream file(path, std::ios::binary);

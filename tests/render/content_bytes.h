@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <unistd.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -38,7 +40,8 @@ class ContentBytes {
 
   // Writes the bytes to a fresh file in the test's temporary folder.
   std::string WriteFile(const std::string& name) const {
-    const std::string path = ::testing::TempDir() + name;
+    // Tests run in parallel processes: each writes its own copy.
+    const std::string path = ::testing::TempDir() + std::to_string(getpid()) + "-" + name;
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
