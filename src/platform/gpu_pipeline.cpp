@@ -215,11 +215,12 @@ void* DeviceContext::Map(Buffer& buffer) {
   return buffer.mapped.data();
 }
 
-// Respecifying the whole store lets the driver hand the draws still using
-// the old contents their own copy, as a discard does.
+// Invalidating first tells the driver the old contents are dead, so draws
+// still reading them need not be waited for, as with a discard.
 void DeviceContext::Unmap(Buffer& buffer) {
   if (buffer.mapped.empty()) return;
-  glNamedBufferData(buffer.name, buffer.desc.byteWidth, buffer.mapped.data(), GL_STREAM_DRAW);
+  glInvalidateBufferData(buffer.name);
+  glNamedBufferSubData(buffer.name, 0, buffer.desc.byteWidth, buffer.mapped.data());
 }
 
 void DeviceContext::PrepareDraw() {
