@@ -15,7 +15,9 @@ bool Game::Initialize(int layoutWidth, int layoutHeight, platform::Window& windo
   graphics = renderer->GetContext();
   width = layoutWidth;
   height = layoutHeight;
+  sounds.CreateEngine();
   gamePad = std::make_unique<platform::GamePad>();
+  sounds.LoadSounds(VolumeSettings{});
   return rendererReady;
 }
 
@@ -27,6 +29,7 @@ void Game::Shutdown() {
   }
   input.reset();
   gamePad.reset();
+  sounds.Shutdown();
   keyboard.reset();
 }
 
@@ -47,6 +50,7 @@ void Game::ReadInputDevices() {
 void Game::Update(int, int) {
   timer.Tick();
   ReadInputDevices();
+  sounds.Upkeep();
 }
 
 bool Game::Draw() { return renderer->RenderMenus(state == GameState::Paused, false); }

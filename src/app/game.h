@@ -2,8 +2,8 @@
 //
 // The Application constructs it, calls Initialize once, Update and Draw
 // every frame, then Shutdown. It owns the renderer (and through it the GPU
-// context and UI), the input state and the input devices, the frame timer
-// and the current state. The arena world exists only between the main
+// context and UI), the input state and the input devices, the sound bank,
+// the frame timer and the current state. The arena world exists only between the main
 // menu's Start and the return to the main menu.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/frame_timer.h"
+#include "audio/sound_bank.h"
 #include "app/game_state.h"
 #include "app/input_state.h"
 #include "platform/input_devices.h"
@@ -41,6 +42,7 @@ class Game {
   platform::GamePadButtonStateTracker gamePadTracker;
   platform::GamePad::State padState;  // this update's reading of player 0's pad
   float virtualCursor[2] = {960.0f, 540.0f};
+  SoundBank sounds;  // the audio engine and the menu-level sounds; its retryAudio drives the reset
   std::unique_ptr<platform::Keyboard> keyboard;
   platform::KeyboardStateTracker keyboardTracker;
   std::unique_ptr<platform::Mouse> mouse;
@@ -48,7 +50,6 @@ class Game {
   float reloadSpin = 0.0f;
   float blinkAlpha = 0.5f;
   bool blinkRising = true;
-  bool retryAudio = false;
   FrameTimer timer;
   Direct3DContext* graphics = nullptr;
   std::unique_ptr<Renderer> renderer;

@@ -36,6 +36,9 @@ ScriptRunner::ScriptRunner(Script playedScript)
 bool ScriptRunner::Run(std::string& output) {
   platform::InstallClock(&clock);
   platform::SetUnattended(true);
+  // Nobody listens to a scripted session: mix into OpenAL's null output
+  // unless the caller chose a device.
+  setenv("ALSOFT_DRIVERS", "null", 0);
   std::srand(script.seed);
   Application application;
   application.SetLoopObserver(this);
