@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/credits_text.h"
+#include "app/player_statistics.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TextFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() /
+             ("gearwrack-texts-" + std::to_string(getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  std::string Path(const std::string& name) const { return (folder / name).string(); }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  fs::path folder;
+};
+
+TEST_F(TextFiles, CreditsLinesJoinTheirPartsWithSevenSpaces) {
+  struct Case {
+    const char* file;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"Design\tAnn\nCode\tBob\n", "Design       Ann\nCode       Bob\n"},
+      {"Design\tAnn", "Design       Ann\n"},                       // last line without a line feed
+      {"\t\nMusic\t\n", "       \nMusic       \n"},                  // spacer and empty right part
+      {"Title\nDesign\tAnn\n", "Title\nDesign       Ann\n"},        // a line without a tab runs on
+      {"Design\tAnn\nleft over", "Design       Ann\n"},              // trailing text without a tab
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(Path(kCreditsFile), std::ios::binary) << c.file;
+    EXPECT_EQ(BuildCreditsText(Path(kCreditsFile)), c.text) << c.file;
+  }
+  EXPECT_EQ(BuildCreditsText(Path("missing.txt")), "");
+  EXPECT_EQ(BuildCreditsText(folder.string()), "");  // opens, but every read fails
+}
+
+PlayerStatistics Fixture() {
+  return {.timeSurvived = 0, .totalGoldEarned = 1250, .gold = 75, .points = 4300, .upgradesPurchased = 3,
+          .enemiesKilled = 41, .bodyShotHits = 120, .bodyShotKills = 20, .headshotHits = 35, .headshotKills = 15,
+          .meleeHits = 9, .meleeKills = 6,
+          // an unknown kind (7) gets no block
+          .weapons = {{0, 12.5f, 10}, {2, 100.123456f, 25}, {7, 1.0f, 1}, {1, 1.0f / 3.0f, 6}}};
+}
+
+constexpr const char* kFixtureText =
+    "Player Stats(gamma):\n"
+    "Time Survived:\t0\n"
+    "Total Gold Earned:\t1250\t\tGold at Dealth:\t75\n"
+    "Total Points:\t4300\n"
+    "Upgrades Purchased:\t3\n"
+    "Enemies Killed:\t41\n"
+    "Non-Headsot Hits:\t120\t\tNon-Headsot Kills:\t20\n"
+    "Headsot Hits:\t35\t\tHeadsot Kills:\t15\n"
+    "Melee Hits:\t9\t\tMelee Kills:\t6\n"
+    "\n"
+    "Gun Stats:\n"
+    "Pistol Stats:\n"
+    "\n"
+    "Time with Pistol:\t12.5\t\tEnemies killed with Pistol:\t10\n"
+    "Machine Gun Stats:\n"
+    "\n"
+    "Time with Machine Gun:\t100.123\t\tEnemies killed with Machine Gun:\t25\n"
+    "Submachine Gun Stats:\n"
+    "\n"
+    "Time with Submachine Gun:\t0.333333\t\tEnemies killed with Submachine Gun:\t6\n";
+
+TEST_F(TextFiles, StatisticsFileReplacesTheOldOneWithTheFullLayout) {
+  const std::string path = Path("PlayerStats(gamma).txt");
+  std::ofstream(path) << std::string(5000, 'o');  // a longer old file must not show through
+  ASSERT_TRUE(WritePlayerStatistics(Fixture(), "gamma", folder.string()));
+  EXPECT_EQ(Read(path), kFixtureText);
+}
+
+TEST_F(TextFiles, StatisticsFileNameStaysInsideTheFolder) {
+  // Folders that would let the raw name climb out of inner/ into folder/.
+  const fs::path inner = folder / "inner";
+  fs::create_directories(inner / "PlayerStats(.." / "x");
+  const std::string hostile = "../x/../../../y";
+  ASSERT_TRUE(WritePlayerStatistics(Fixture(), hostile, inner.string()));
+  const std::string safe = "PlayerStats(.._x_.._.._.._y).txt";
+  EXPECT_EQ(StatisticsFileName(hostile), safe);
+  EXPECT_EQ(Read((inner / safe).string()).substr(0, 30), "Player Stats(../x/../../../y):");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(inner), fs::directory_iterator()), 2);
+  EXPECT_EQ(StatisticsFileName(std::string("a\0b", 3)), "PlayerStats(a_b).txt");
+}
+
+TEST_F(TextFiles, StatisticsWriteFailureIsReported) {
+  fs::create_directories(folder / "PlayerStats(gamma).txt" / "occupied");
+  EXPECT_FALSE(WritePlayerStatistics(Fixture(), "gamma", folder.string()));
+}
+
+}  // namespace
