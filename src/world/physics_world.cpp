@@ -36,6 +36,14 @@ void PhysicsWorld::RemoveObstacleBody(const RigidbodyVolume* body) { std::erase(
 void PhysicsWorld::RemoveBoundsBody(const RigidbodyVolume* body) { std::erase(boundsBodies, body); }
 void PhysicsWorld::RemoveEnemyBody(const RigidbodyVolume* body) { std::erase(enemyBodies, body); }
 
+bool PhysicsWorld::Holds(const RigidbodyVolume* body) const {
+  const auto listed = [body](const std::vector<RigidbodyVolume*>& bodies) {
+    return std::find(bodies.begin(), bodies.end(), body) != bodies.end();
+  };
+  return body && (playerBody == body || listed(dynamicBodies) || listed(obstacleBodies) || listed(boundsBodies) ||
+                   listed(enemyBodies));
+}
+
 void PhysicsWorld::TestPair(RigidbodyVolume* a, RigidbodyVolume* b) {
   if (!a->HasVolume() || !b->HasVolume()) return;
   CollisionResult result = FindCollision(*a, *b);

@@ -38,6 +38,9 @@ class PhysicsWorld {
   // The player's body; null (the start value) leaves the player out of Step.
   void SetPlayer(RigidbodyVolume* body) { playerBody = body; }
 
+  // True while any list or the player reference still points at `body`.
+  bool Holds(const RigidbodyVolume* body) const;
+
   // Advances the world by dt seconds.
   void Step(float dt);
 
