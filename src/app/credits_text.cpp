@@ -2,9 +2,14 @@
 
 #include <fstream>
 
+#include "platform/missing_files.h"
+
 std::string BuildCreditsText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
+  if (!in) {
+    platform::ReportMissingFile(path);
+    return {};
+  }
   std::string text;
   std::string part;
   std::getline(in, part, '\t');

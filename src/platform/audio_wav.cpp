@@ -1,5 +1,7 @@
 #include "platform/audio_wav.h"
 
+#include "platform/missing_files.h"
+
 #include <cstdio>
 #include <fstream>
 
@@ -99,7 +101,10 @@ bool ParseWave(std::span<const uint8_t> bytes, WaveData& wave, std::string& erro
 
 bool LoadWaveFile(const std::string& path, WaveData& wave, std::string& error) {
   std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) return Fail(error, "cannot open the file");
+  if (!file) {
+    ReportMissingFile(path);
+    return Fail(error, "cannot open the file");
+  }
   const std::streamoff size = file.tellg();
   if (size < 0) return Fail(error, "cannot read the file");
   if (static_cast<uint64_t>(size) > MaxWaveFileBytes)

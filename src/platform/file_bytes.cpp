@@ -4,10 +4,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/missing_files.h"
+
 bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
   bytes.clear();
   std::error_code code;
   if (!std::filesystem::is_regular_file(path, code)) {
+    platform::ReportMissingFile(path);
     error = "cannot open " + path;
     return false;
   }

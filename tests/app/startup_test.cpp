@@ -3,12 +3,13 @@
 
 namespace {
 
-TEST(Startup, LoadsEverySoundWithoutAComplaint) {
+TEST(Startup, OpensEveryFileWithoutAComplaint) {
   ::testing::internal::CaptureStderr();
-  RunScript("report state\n2 quit\n");
+  const ReportSections r = RunScript("report missingFiles\n2 quit\n");
   const std::string complaints = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(complaints.find("cannot load"), std::string::npos) << complaints;
   EXPECT_EQ(complaints.find("cannot open"), std::string::npos) << complaints;
+  EXPECT_EQ(r.at("final").at("missingFiles"), "0");
 }
 
 }  // namespace

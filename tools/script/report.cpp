@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/missing_files.h"
 #include "script_runner.h"
 
 namespace {
@@ -63,6 +64,12 @@ const std::map<std::string, Field>& Fields() {
        }},
       {"mouseLeft", [](Application& a) { return std::to_string(static_cast<int>(a.game->mouseTracker.leftButton)); }},
       {"wheel", [](Application& a) { return std::to_string(a.game->mouse->GetState().scrollWheelValue); }},
+      {"missingFiles",
+       [](Application&) {
+         std::string list = std::to_string(platform::MissingFiles().size());
+         for (const std::string& path : platform::MissingFiles()) list += " " + path;
+         return list;
+       }},
   };
   return fields;
 }

@@ -1,0 +1,12 @@
+#include "platform/missing_files.h"
+
+namespace platform {
+namespace {
+std::vector<std::string> missing;
+}
+
+void ReportMissingFile(const std::string& path) { missing.push_back(path); }
+const std::vector<std::string>& MissingFiles() { return missing; }
+void ForgetMissingFiles() { missing.clear(); }
+
+}  // namespace platform
