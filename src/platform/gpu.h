@@ -212,6 +212,9 @@ class DeviceContext {
   // the pointer, then Unmap uploads them. Null for a buffer without CPU write.
   void* Map(Buffer& buffer);
   void Unmap(Buffer& buffer);
+  // Replaces the whole contents of a default-usage buffer (byteWidth bytes
+  // from data); refused for immutable and dynamic buffers.
+  void UpdateSubresource(Buffer& buffer, const void* data);
 
   void DrawIndexed(uint32_t indexCount, uint32_t startIndex, int32_t baseVertex);
   void Draw(uint32_t vertexCount, uint32_t startVertex);

@@ -1,0 +1,51 @@
+// A textured rectangle placed in pixels: the full-screen pass and the menus'
+// preview window draw one each under the 2D camera (ScreenCamera2D), whose
+// units are pixels with the origin at the screen centre.
+//
+// Render rewrites the six vertices for the quad's top-left corner and binds
+// the buffers and topology; the caller then draws GetIndexCount() indices
+// with a program. Buffers live until Shutdown or destruction.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "platform/gpu.h"
+#include "platform/xmath.h"
+
+// 20 bytes, the quad layout: position, then texture coordinate.
+struct QuadVertex {
+  float position[3];
+  float texCoord[2];
+};
+static_assert(sizeof(QuadVertex) == 20);
+
+// The two triangles of a quadWidth x quadHeight quad whose top-left corner is
+// at pixel (x, y) of a screenWidth x screenHeight screen. The screen is
+// halved in integers, so an odd width puts the left edge at
+// -(width - 1) / 2 + x.
+std::array<QuadVertex, 6> ScreenQuadVertices(int screenWidth, int screenHeight, int quadWidth, int quadHeight,
+                                             int x, int y);
+
+// The view of every screen quad draw: from (0, 1, -10) towards (0, 1, 0),
+// with world = identity and the context's orthographic projection.
+xm::mat4 ScreenCamera2D();
+
+class ScreenQuad {
+ public:
+  bool Initialize(gpu::Device* device, int screenWidth, int screenHeight, int quadWidth, int quadHeight);
+  void Shutdown();
+
+  void SetSize(int width, int height);
+  // Rebuilds the vertices on every call; false when the buffer cannot be
+  // mapped (or was never created).
+  bool Render(gpu::DeviceContext* context, int x, int y);
+  int GetIndexCount() const { return indexCount; }
+
+ private:
+  std::shared_ptr<gpu::Buffer> vertexBuffer;
+  std::shared_ptr<gpu::Buffer> indexBuffer;
+  int indexCount = 0;  // as many as vertices: 6
+  int screenWidth = 0, screenHeight = 0;
+  int quadWidth = 0, quadHeight = 0;
+};
