@@ -4,6 +4,7 @@
 
 #include "app/input_map.h"
 #include "platform/clock.h"
+#include "ui/ui_manager.h"
 
 namespace {
 Application* theApplication = nullptr;
@@ -22,7 +23,7 @@ bool Application::Initialize() {
   game = std::make_unique<Game>();
   game->input->mouseDevice = std::make_unique<platform::RelativeMouse>(*window);
   if (game->renderer && game->Initialize(kWidth, kHeight, *window)) {
-    // The read-out's text element comes with the UI toolkit.
+    fpsText = game->renderer->GetUIManager()->CreateText({1750, 30}, fpsReadout, {1, 1, 1, 1}, "Coalition_18", true);
     return true;
   }
   return false;
@@ -72,6 +73,7 @@ bool Application::Frame() {
   if (++fpsFrameCounter == 10) {
     fpsFrameCounter = 0;
     fpsReadout = "FPS: " + std::to_string(static_cast<int>(framesPerSecond));
+    if (fpsText) fpsText->SetText(fpsReadout);
   }
   game->Update(clientWidth, clientHeight);
   platform::WindowRect rect;
@@ -81,12 +83,14 @@ bool Application::Frame() {
   }
   if (game->input->IsKeyDown(keys::L)) {
     showFps = !showFps;
+    if (fpsText) fpsText->SetVisible(showFps);
     game->input->SetKey(keys::L, 0);
   }
   return game->Draw();
 }
 
 void Application::Shutdown() {
+  fpsText = nullptr;
   if (game) {
     game->Shutdown();
     game.reset();

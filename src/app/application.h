@@ -15,6 +15,7 @@
 #include "platform/window.h"
 
 class Application;
+class BetterTextElement;
 
 class LoopObserver {
  public:
@@ -51,6 +52,7 @@ class Application {
   float framesPerSecond = 0.0f;
   float lastFrameMs = 0.0f;
   std::string fpsReadout = "FPS: ";  // the text the read-out shows
+  BetterTextElement* fpsText = nullptr;  // the read-out; owned by the UIManager
 
  private:
   void MeasureFrameTime();

@@ -14,10 +14,12 @@ namespace platform {
 class Window;
 }
 class InputState;
+class SpriteBatch;
+class UIManager;
 
 class Renderer {
  public:
-  Renderer() = default;
+  Renderer();
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -29,7 +31,18 @@ class Renderer {
   bool RenderMenus(bool paused, bool shopOpen);
 
   Direct3DContext* GetContext() { return d3d.get(); }
+  UIManager* GetUIManager() { return uiManager.get(); }
+  SpriteBatch* GetSpriteBatch() { return spriteBatch.get(); }
 
  private:
+  bool CreateOverlay(int screenWidth, int screenHeight, InputState* input);
+  // The UI pass: pointer image, then the element list, in one sprite batch.
+  void DrawOverlay();
+
+  std::unique_ptr<UIManager> uiManager;
   std::unique_ptr<Direct3DContext> d3d;
+  std::shared_ptr<gpu::BlendState> overlayBlendState;
+  std::shared_ptr<gpu::DepthStencilState> overlayDepthState;
+  std::shared_ptr<gpu::RasterizerState> overlayRasterizer;
+  std::unique_ptr<SpriteBatch> spriteBatch;
 };

@@ -83,11 +83,20 @@ TEST_F(RealScreen, ScreenshotShowsThePresentedFrame) {
   ASSERT_NE(pixels, nullptr) << "no screenshot was written";
   EXPECT_EQ(width, 1920);
   EXPECT_EQ(height, 1080);
-  // The root window is white; the game's cleared frame is black everywhere.
-  size_t black = 0;
-  for (int i = 0; i < width * height; ++i)
-    if (pixels[i * 4] == 0 && pixels[i * 4 + 1] == 0 && pixels[i * 4 + 2] == 0) ++black;
-  EXPECT_EQ(black, static_cast<size_t>(width) * height);
+  // The root window is white; the game's frame covers all of it and is
+  // mostly its black clear colour. Only the white FPS text (top right) and
+  // the pointer (top left) may be white.
+  size_t whiteElsewhere = 0, black = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const unsigned char* p = &pixels[(y * width + x) * 4];
+      const bool readoutOrPointer = y < 100 && (x >= 1700 || x < 100);
+      if (p[0] == 255 && p[1] == 255 && p[2] == 255 && !readoutOrPointer) ++whiteElsewhere;
+      if (p[0] == 0 && p[1] == 0 && p[2] == 0) ++black;
+    }
+  }
+  EXPECT_EQ(whiteElsewhere, 0u);
+  EXPECT_GT(black, static_cast<size_t>(width) * height * 99 / 100);
   stbi_image_free(pixels);
 }
 

@@ -134,16 +134,15 @@ Canvas Canvas::HalfSize() const {
   return half;
 }
 
-std::vector<std::uint8_t> Canvas::PremultipliedBytes() const {
+std::vector<std::uint8_t> Canvas::StraightBytes() const {
   std::vector<std::uint8_t> bytes(pixels.size() * 4);
   const auto quantise = [](float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
   for (std::size_t i = 0; i < pixels.size(); ++i) {
     const Rgba& p = pixels[i];
-    const float a = Clamp01(p.a);
-    bytes[4 * i + 0] = quantise(p.r * a);
-    bytes[4 * i + 1] = quantise(p.g * a);
-    bytes[4 * i + 2] = quantise(p.b * a);
-    bytes[4 * i + 3] = quantise(a);
+    bytes[4 * i + 0] = quantise(p.r);
+    bytes[4 * i + 1] = quantise(p.g);
+    bytes[4 * i + 2] = quantise(p.b);
+    bytes[4 * i + 3] = quantise(p.a);
   }
   return bytes;
 }

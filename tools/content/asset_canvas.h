@@ -3,8 +3,8 @@
 // Colours are straight (not premultiplied) floats in [0, 1]; shapes are given
 // as signed distance functions in pixels (negative inside) and composited with
 // one pixel of anti-aliasing. Pixel (x, y) is sampled at its centre
-// (x + 0.5, y + 0.5); row 0 is the top. Output bytes are premultiplied RGBA8,
-// the form the game's sprite batch and particle shaders blend.
+// (x + 0.5, y + 0.5); row 0 is the top. Output bytes are straight RGBA8: the
+// game blends textures with source alpha over one minus source alpha.
 #pragma once
 
 #include <cstdint>
@@ -64,7 +64,7 @@ class Canvas {
   void Stamp(const Canvas& source, int x, int y);
 
   Canvas HalfSize() const;  // 2 x 2 box filter, for mip chains
-  std::vector<std::uint8_t> PremultipliedBytes() const;
+  std::vector<std::uint8_t> StraightBytes() const;
 
  private:
   int width, height;

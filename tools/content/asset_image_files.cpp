@@ -50,7 +50,7 @@ std::vector<std::uint8_t> Encode(const std::vector<std::vector<Canvas>>& surface
   file.insert(file.end(), headerBytes, headerBytes + sizeof header);
   for (const std::vector<Canvas>& chain : surfaces)
     for (const Canvas& level : chain) {
-      const std::vector<std::uint8_t> bytes = level.PremultipliedBytes();
+      const std::vector<std::uint8_t> bytes = level.StraightBytes();
       file.insert(file.end(), bytes.begin(), bytes.end());
     }
   return file;
@@ -69,7 +69,7 @@ std::vector<std::uint8_t> EncodeDdsCube(const std::vector<Canvas>& faces) {
 }
 
 std::vector<std::uint8_t> EncodePng(const Canvas& image) {
-  const std::vector<std::uint8_t> pixels = image.PremultipliedBytes();
+  const std::vector<std::uint8_t> pixels = image.StraightBytes();
   std::vector<std::uint8_t> file;
   const auto append = [](void* context, void* data, int size) {
     auto* out = static_cast<std::vector<std::uint8_t>*>(context);

@@ -1,6 +1,6 @@
 // Encoders of the image files the game reads: DDS (uncompressed RGBA8 with
 // the legacy pixel-format masks, optionally with a mip chain or as a cube map)
-// and PNG. Pixels are the canvas's premultiplied RGBA8, row 0 at the top.
+// and PNG. Pixels are the canvas's straight RGBA8, row 0 at the top.
 #pragma once
 
 #include <cstdint>

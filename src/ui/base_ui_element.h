@@ -1,0 +1,36 @@
+// The base of every 2D element, and what the elements read of the mouse.
+//
+// Elements are owned by the UIManager and live until its Shutdown; pages
+// keep plain pointers to them. position is the top-left corner in layout
+// pixels. color and visible are the state every element kind shares;
+// elements are created hidden unless their factory says otherwise.
+#pragma once
+
+#include "app/input_state.h"
+#include "platform/input_devices.h"
+#include "ui/sprite_batch.h"
+#include "ui/ui_types.h"
+
+class BaseUIElement {
+ public:
+  virtual ~BaseUIElement() = default;
+
+  virtual void Update(const platform::GamePad::State& padState, const platform::GamePadButtonStateTracker& padTracker);
+  virtual void SetPosition(UIPoint point) { position = point; }
+  virtual void Move(UIPoint delta) { position += delta; }
+  // Draws the element if visible, its front-most part first.
+  virtual void Draw(SpriteBatch& batch) = 0;
+
+  void SetVisible(bool show) { visible = show; }
+  bool IsVisible() const { return visible; }
+  void SetColor(UIColor newColor) { color = newColor; }
+
+  UIPoint position{0, 0};
+  UIColor color = kWhite;
+  bool visible = false;
+};
+
+// The mouse as the window messages left it: the cursor position and the
+// left button's key-table entry (the game never clears that entry).
+platform::Mouse::State ReadUIMouse(const InputState& input);
+UIPoint CursorPoint(const InputState& input);

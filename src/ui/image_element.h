@@ -1,0 +1,34 @@
+// A texture drawn into a rectangle, optionally turned about its centre.
+//
+// The element owns its texture. SetTexture loads a file (the loader chosen
+// by ui_texture.h's extension rule) and gives the element the file's natural
+// size at its position. A failed load, or drawing a visible image that has
+// no texture, is fatal: the game cannot show a page with a hole in it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ui/base_ui_element.h"
+
+class BetterImageElement : public BaseUIElement {
+ public:
+  void SetPosition(UIPoint point) override;
+  void Move(UIPoint delta) override;
+  void Draw(SpriteBatch& batch) override;
+
+  void SetSize(int32_t width, int32_t height) { destRect = RectAt(position, width, height); }
+  void SetSize(UIPoint size) { SetSize(size.x, size.y); }
+  UIPoint GetSize() const { return {destRect.Width(), destRect.Height()}; }
+  void SetAlpha(float alpha) { color.a = alpha; }
+  void SetRotation(float angle) { rotation = angle; }
+  void SetTexture(const std::string& file);
+
+  UIRect sourceRect;
+  UIRect destRect;
+  std::shared_ptr<gpu::ShaderResourceView> texture;
+  gpu::Device* device = nullptr;
+  std::string path;
+  float rotation = 0.0f;  // radians
+  bool rotateAboutCenter = false;
+};
