@@ -19,6 +19,7 @@
 
 #include "platform/image_dds.h"
 #include "platform/image_png.h"
+#include "ui/sprite_font.h"
 #include "ui/sprite_font_format.h"
 
 // The inventory is data of the content generator; its two files are compiled in here.
@@ -151,6 +152,10 @@ TEST(ContentFonts, EverySpriteFontIsWellFormed) {
   for (const std::string& path : fonts) {
     SCOPED_TRACE(path);
     ExpectWellFormedFont(ReadAll(path));
+    // And the game's own reader takes it.
+    SpriteFontData data;
+    std::string error;
+    EXPECT_TRUE(ParseSpriteFont(ReadAll(path), data, error)) << error;
   }
 }
 
