@@ -7,11 +7,9 @@
 
 #include "platform/gpu.h"
 #include "platform/shader_compiler.h"
-#include "platform/window.h"
+#include "common/gpu_test_device.h"
 
 namespace {
-
-constexpr uint32_t kSize = 64;
 
 const char* kVertexShader = R"(
 cbuffer Offset : register(b0) { float4 offset; };
@@ -37,22 +35,11 @@ struct Vertex {
   float x, y, z, u, v;
 };
 
-class GpuDraw : public ::testing::Test {
+class GpuDraw : public GpuTestDevice {
  protected:
-  static void SetUpTestSuite() {
-    window = platform::Window::Create("Gearwrack", kSize, kSize).release();
-    swapDesc.width = swapDesc.height = kSize;
-    if (window) gpu::CreateDeviceAndSwapChain(*window, swapDesc, swapChain, device, context);
-  }
-  static void TearDownTestSuite() {
-    context.reset();
-    swapChain.reset();
-    device.reset();
-    delete window;
-  }
-
   void SetUp() override {
-    ASSERT_NE(device, nullptr);
+    GpuTestDevice::SetUp();
+    if (HasFatalFailure()) return;
     const std::string folder = ::testing::TempDir() + "gpu-draw-" + std::to_string(getpid());
     std::ofstream(folder + ".vs") << kVertexShader;
     std::ofstream(folder + ".ps") << kPixelShader;
@@ -132,11 +119,6 @@ class GpuDraw : public ::testing::Test {
     return {p[0], p[1], p[2], p[3]};
   }
 
-  static platform::Window* window;
-  static gpu::SwapChainDesc swapDesc;
-  static std::shared_ptr<gpu::SwapChain> swapChain;
-  static std::shared_ptr<gpu::Device> device;
-  static std::shared_ptr<gpu::DeviceContext> context;
   platform::ProgramCompileResult compiled;
   std::shared_ptr<gpu::Program> program;
   std::shared_ptr<gpu::InputLayout> layout;
@@ -147,11 +129,6 @@ class GpuDraw : public ::testing::Test {
   std::shared_ptr<gpu::Buffer> offset, tint;
   std::shared_ptr<gpu::RasterizerState> rasterizer;
 };
-platform::Window* GpuDraw::window = nullptr;
-gpu::SwapChainDesc GpuDraw::swapDesc;
-std::shared_ptr<gpu::SwapChain> GpuDraw::swapChain;
-std::shared_ptr<gpu::Device> GpuDraw::device;
-std::shared_ptr<gpu::DeviceContext> GpuDraw::context;
 
 // A full-screen quad, clockwise as seen on screen, textured top to bottom.
 const std::vector<Vertex> kQuad = {{-1, 1, 0.5f, 0, 0}, {1, 1, 0.5f, 1, 0},  {1, -1, 0.5f, 1, 1},

@@ -7,35 +7,11 @@
 
 #include "platform/gpu.h"
 #include "platform/texture_loader.h"
-#include "platform/window.h"
+#include "common/gpu_test_device.h"
 
 namespace {
 
-class TextureLoader : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    window = platform::Window::Create("Gearwrack", 64, 64).release();
-    gpu::SwapChainDesc desc;
-    desc.width = desc.height = 64;
-    if (window) gpu::CreateDeviceAndSwapChain(*window, desc, swapChain, device, context);
-  }
-  static void TearDownTestSuite() {
-    context.reset();
-    swapChain.reset();
-    device.reset();
-    delete window;
-  }
-  void SetUp() override { ASSERT_NE(device, nullptr); }
-
-  static platform::Window* window;
-  static std::shared_ptr<gpu::SwapChain> swapChain;
-  static std::shared_ptr<gpu::Device> device;
-  static std::shared_ptr<gpu::DeviceContext> context;
-};
-platform::Window* TextureLoader::window = nullptr;
-std::shared_ptr<gpu::SwapChain> TextureLoader::swapChain;
-std::shared_ptr<gpu::Device> TextureLoader::device;
-std::shared_ptr<gpu::DeviceContext> TextureLoader::context;
+using TextureLoader = GpuTestDevice;
 
 TEST_F(TextureLoader, GeneratedTexturesLoad) {
   struct Case {

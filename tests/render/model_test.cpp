@@ -2,36 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "content_bytes.h"
-#include "platform/window.h"
 #include "render/model.h"
+#include "common/gpu_test_device.h"
 
 namespace {
 
-class ModelTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    window = platform::Window::Create("Gearwrack", 64, 64).release();
-    gpu::SwapChainDesc desc;
-    desc.width = desc.height = 64;
-    if (window) gpu::CreateDeviceAndSwapChain(*window, desc, swapChain, device, context);
-  }
-  static void TearDownTestSuite() {
-    context.reset();
-    swapChain.reset();
-    device.reset();
-    delete window;
-  }
-  void SetUp() override { ASSERT_NE(device, nullptr); }
-
-  static platform::Window* window;
-  static std::shared_ptr<gpu::SwapChain> swapChain;
-  static std::shared_ptr<gpu::Device> device;
-  static std::shared_ptr<gpu::DeviceContext> context;
-};
-platform::Window* ModelTest::window = nullptr;
-std::shared_ptr<gpu::SwapChain> ModelTest::swapChain;
-std::shared_ptr<gpu::Device> ModelTest::device;
-std::shared_ptr<gpu::DeviceContext> ModelTest::context;
+using ModelTest = GpuTestDevice;
 
 TEST_F(ModelTest, GeneratedMeshGetsBuffersAndItsTexture) {
   Model model;
