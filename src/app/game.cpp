@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include "ui/ui_errors.h"
+
 Game::Game() {
   timer.Restart();
   input = std::make_unique<InputState>();
@@ -17,7 +19,20 @@ bool Game::Initialize(int layoutWidth, int layoutHeight, platform::Window& windo
   height = layoutHeight;
   sounds.CreateEngine();
   gamePad = std::make_unique<platform::GamePad>();
-  sounds.LoadSounds(VolumeSettings{});
+  if (renderer->GetUIManager()) {
+    cursorImage = UI().GetCursorImage();
+    BuildSplash();
+    BuildMainMenu();
+    BuildCredits();
+    BuildPauseMenu();
+    BuildOptions();
+    BuildGameOver();
+    BuildHitIndicators();
+    BuildHud();
+    BuildBossBar();
+    BuildGlossary();
+  }
+  sounds.LoadSounds(Volumes());
   return rendererReady;
 }
 
@@ -28,6 +43,12 @@ void Game::Shutdown() {
     graphics = nullptr;
   }
   input.reset();
+  firstLogo = secondLogo = nullptr;
+  cursorImage = nullptr;
+  for (ElementList* page : {&mainMenuElements, &pauseElements, &hudElements, &hitIndicatorElements,
+                            &gameOverElements, &optionsElements, &bossBarElements, &creditsElements,
+                            &glossaryElements})
+    page->clear();
   gamePad.reset();
   sounds.Shutdown();
   keyboard.reset();
@@ -39,18 +60,32 @@ GameState Game::SetState(GameState newState) {
   return previousState;
 }
 
-// Every update starts from fresh device readings: pad, keyboard, mouse.
-void Game::ReadInputDevices() {
-  padState = gamePad ? gamePad->GetState(0) : platform::GamePad::State{};
-  gamePadTracker.Update(padState);
-  keyboardTracker.Update(keyboard->GetState());
-  mouseTracker.Update(mouse->GetState());
+VolumeSettings Game::Volumes() const {
+  const UIManager* ui = renderer ? renderer->GetUIManager() : nullptr;
+  if (!ui) return VolumeSettings{};
+  return VolumeSettings{ui->globalVolume, ui->effectsVolume, ui->musicVolume};
 }
 
 void Game::Update(int, int) {
-  timer.Tick();
-  ReadInputDevices();
-  sounds.Upkeep();
+  const float dt = RunPrologue();
+  switch (state) {
+    case GameState::Splash: UpdateSplash(dt); break;
+    case GameState::MainMenu: UpdateMainMenu(); break;
+    case GameState::Options: UpdateOptions(); break;
+    case GameState::Glossary: UpdateGlossary(); break;
+    case GameState::Credits: UpdateCredits(dt); break;
+    // These states need the arena world, the player and the shop.
+    case GameState::Paused:
+    case GameState::Playing:
+    case GameState::Shop:
+    case GameState::GameOver: break;
+    default: FatalUIError("CRITICAL! Game State Not Set");
+  }
 }
 
-bool Game::Draw() { return renderer->RenderMenus(state == GameState::Paused, false); }
+// The playing frame is drawn by the renderer's RenderGame once the world
+// exists; until then every state draws the menu frame. No shop preview is
+// shown before the shop exists.
+bool Game::Draw() {
+  return renderer->RenderMenus(state == GameState::Paused, static_cast<float>(timer.Delta()), 0);
+}

@@ -3,23 +3,38 @@
 // The Application constructs it, calls Initialize once, Update and Draw
 // every frame, then Shutdown. It owns the renderer (and through it the GPU
 // context and UI), the input state and the input devices, the sound bank,
-// the frame timer and the current state. The arena world exists only between the main
-// menu's Start and the return to the main menu.
+// the frame timer, the current state and the element lists of every page.
+// The arena world exists only between the main menu's Start and the return
+// to the main menu.
+//
+// Element pointers (the lists and the named elements) point into the
+// UIManager's element list: valid from Initialize until Shutdown, null
+// before, and never built when the renderer has no UIManager. Times are
+// seconds of the frame timer; positions are pixels of the 1920 x 1080 layout.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/frame_timer.h"
-#include "audio/sound_bank.h"
 #include "app/game_state.h"
+#include "app/high_scores.h"
 #include "app/input_state.h"
+#include "audio/sound_bank.h"
 #include "platform/input_devices.h"
 #include "render/renderer.h"
+#include "ui/ui_manager.h"
 
 namespace platform {
 class Window;
 }
+
+// One page's elements, shown and hidden together. The first element is the
+// one whose visibility tells whether the page is showing.
+using ElementList = std::vector<BaseUIElement*>;
 
 class Game {
  public:
@@ -36,6 +51,23 @@ class Game {
   void Update(int windowWidth, int windowHeight);
   bool Draw();
 
+  // Show/hide, one per element list: true when every element of the list
+  // now has the requested visibility (an empty list counts as success).
+  bool ShowMainMenu(bool show);
+  bool ShowPauseMenu(bool show);
+  bool ShowHud(bool show);  // the reticle goes with it
+  bool ShowHitIndicators(bool show);
+  bool ShowGameOver(bool show);
+  bool ShowOptions(bool show);
+  bool ShowBossBar(bool show);
+  bool ShowCredits(bool show);
+  bool ShowGlossary(bool show);  // always true
+  static bool IsShown(const ElementList& page) { return !page.empty() && page.front()->IsVisible(); }
+
+  // The option values as the sound rules use them.
+  VolumeSettings Volumes() const;
+  void RefreshOptionLabels();
+
   GameState previousState = GameState::None;
   GameState state = GameState::Splash;
   std::unique_ptr<platform::GamePad> gamePad;
@@ -50,6 +82,7 @@ class Game {
   float reloadSpin = 0.0f;
   float blinkAlpha = 0.5f;
   bool blinkRising = true;
+  std::vector<HighScoreEntry> highScores;
   FrameTimer timer;
   Direct3DContext* graphics = nullptr;
   std::unique_ptr<Renderer> renderer;
@@ -62,11 +95,140 @@ class Game {
   float splashTimer = 0.0f;
   float firstLogoEnd = 3.0f, secondLogoEnd = 6.0f;
   float countdownTick = 1.0f;
+
+  ElementList mainMenuElements, pauseElements, hudElements, hitIndicatorElements, gameOverElements, optionsElements,
+      bossBarElements, creditsElements, glossaryElements;
+
+  // Splash (no list: the logos take turns).
+  BetterImageElement* firstLogo = nullptr;
+  BetterImageElement* secondLogo = nullptr;
+  BetterTextElement* splashSkipText = nullptr;
+  // Main menu.
+  BetterButtonElement* startButton = nullptr;
+  BetterButtonElement* glossaryButton = nullptr;
+  BetterButtonElement* optionsButton = nullptr;
+  BetterButtonElement* creditsButton = nullptr;
+  BetterButtonElement* quitButton = nullptr;
+  // Credits: the title and the text scroll.
+  BetterTextElement* creditsTitle = nullptr;
+  BetterTextElement* creditsText = nullptr;
+  BetterTextElement* creditsSkipText = nullptr;
+  // Pause menu.
+  BetterButtonElement* resumeButton = nullptr;
+  BetterButtonElement* pauseOptionsButton = nullptr;
+  BetterButtonElement* pauseMainMenuButton = nullptr;
+  // Options: value labels, sliders, Back (shared with the glossary), the pad box.
+  BetterTextElement* globalVolumeLabel = nullptr;
+  BetterTextElement* effectsVolumeLabel = nullptr;
+  BetterTextElement* musicVolumeLabel = nullptr;
+  BetterTextElement* fieldOfViewLabel = nullptr;
+  BetterTextElement* sensitivityLabel = nullptr;
+  BetterTextElement* brightnessLabel = nullptr;
+  BetterTextElement* controllerLabel = nullptr;
+  BetterSliderElement* globalVolumeSlider = nullptr;
+  BetterSliderElement* musicVolumeSlider = nullptr;
+  BetterSliderElement* effectsVolumeSlider = nullptr;
+  BetterSliderElement* sensitivitySlider = nullptr;
+  BetterSliderElement* fieldOfViewSlider = nullptr;
+  BetterSliderElement* brightnessSlider = nullptr;
+  BetterButtonElement* backButton = nullptr;
+  BetterCheckBoxElement* controllerCheckBox = nullptr;
+  // Game over.
+  BetterTextElement* scoreText = nullptr;
+  BetterTextElement* highScoreText = nullptr;
+  BetterButtonElement* gameOverMainMenuButton = nullptr;
+  // Hit-indicator arrows.
+  BetterImageElement* downArrow = nullptr;
+  BetterImageElement* upArrow = nullptr;
+  BetterImageElement* leftArrow = nullptr;
+  BetterImageElement* rightArrow = nullptr;
+  // Head-up display texts.
+  BetterTextElement* enemiesLeftText = nullptr;
+  BetterTextElement* healthText = nullptr;
+  BetterTextElement* totalTimeText = nullptr;
+  BetterTextElement* damageBuffText = nullptr;
+  BetterTextElement* ammoBuffText = nullptr;
+  BetterTextElement* freezeText = nullptr;
+  BetterTextElement* goldText = nullptr;
+  BetterTextElement* ammoText = nullptr;
+  BetterTextElement* roundText = nullptr;
+  BetterTextElement* countdownText = nullptr;
+  BetterTextElement* shopPromptText = nullptr;
+  BetterTextElement* surviveText = nullptr;
+  BetterTextElement* pointsText = nullptr;
+  BetterTextElement* decoyKeyText = nullptr;
+  // Head-up display images.
+  BetterImageElement* enemyIcon = nullptr;
+  BetterImageElement* healthIcon = nullptr;
+  BetterImageElement* healthBarFill = nullptr;
+  BetterImageElement* healthBarBack = nullptr;
+  BetterImageElement* damageBuffIcon = nullptr;
+  BetterImageElement* ammoBuffIcon = nullptr;
+  BetterImageElement* freezeIcon = nullptr;
+  BetterImageElement* decoyIcon = nullptr;
+  BetterImageElement* reticle = nullptr;
+  BetterImageElement* reloadingIcon = nullptr;
+  BetterImageElement* pistolIcon = nullptr;
+  BetterImageElement* submachineGunIcon = nullptr;
+  BetterImageElement* machineGunIcon = nullptr;
+  BetterImageElement* hudBackground = nullptr;
+  BetterImageElement* lowHealthOverlay = nullptr;
+  // Boss bar.
+  BetterImageElement* bossBarFill = nullptr;
+  BetterImageElement* bossBarBack = nullptr;
+  BetterTextElement* bossBarLabel = nullptr;
+
+  BetterImageElement* cursorImage = nullptr;
   bool shopVisitedThisRound = false;
   bool quitRequested = false;
   float upArrowTimer = 0.0f, sideArrowTimer = 0.0f, downArrowTimer = 0.0f;
   float totalTime = 0.0f;
 
  private:
-  void ReadInputDevices();
+  UIManager& UI() { return *renderer->GetUIManager(); }
+
+  // Pages, built once by Initialize in this order.
+  void BuildSplash();
+  void BuildMainMenu();
+  void BuildCredits();
+  void BuildPauseMenu();
+  void BuildOptions();
+  void BuildGameOver();
+  void BuildHitIndicators();
+  void BuildHud();
+  void BuildBossBar();
+  void BuildGlossary();
+
+  // Element helpers shared by the pages.
+  BetterTextElement* AddText(ElementList* page, UIPoint position, const std::string& text, const std::string& font,
+                             UIColor color = kWhite);
+  BetterImageElement* AddImage(ElementList* page, UIPoint position, const std::string& file);
+  BetterImageElement* AddImage(ElementList* page, UIPoint position, const std::string& file, UIPoint size,
+                               UIColor color = kWhite);
+  // The menus' common button: its action, then the click sound.
+  BetterButtonElement* AddButton(ElementList* page, UIPoint position, const std::string& caption,
+                                 std::function<void()> action);
+  BetterSliderElement* AddSlider(UIPoint position, float value);
+  void PlayClick();
+
+  // The work every update does before the state's own; returns dt.
+  float RunPrologue();
+  void UseGamepadWording();
+  void ApplyVolumeSliders();
+  void MoveVirtualCursor(float dt);
+  void Blink(BaseUIElement& element, float dt);
+  // Shows the error box for a page that did not take its new visibility.
+  static void Expect(bool pageTookVisibility, const char* error);
+
+  void UpdateSplash(float dt);
+  void UpdateMainMenu();
+  void ShowMainMenuAgain();
+  void ReturnFrom(const ElementList& page, bool (Game::*show)(bool), const char* error);
+  void UpdateOptions();
+  void StoreChangedSliders();
+  void UpdateGlossary();
+  void UpdateCredits(float dt);
+  void LeaveCredits();
+  bool EscapeHeld() const;
+  static bool Pressed(platform::ButtonState button) { return button == platform::ButtonState::PRESSED; }
 };

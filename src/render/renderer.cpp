@@ -1,10 +1,16 @@
 #include "render/renderer.h"
 
 #include <cstdio>
+#include <string>
 
+#include "platform/texture_loader.h"
 #include "ui/ui_manager.h"
 
 namespace {
+
+constexpr float kScreenDepth = 10000.0f, kScreenNear = 0.001f;
+constexpr int kPreviewQuadWidth = 700, kPreviewQuadHeight = 500;
+constexpr int kScreenQuadSize = 1000;
 
 // The overlay's states: sprites blend by straight alpha, test "less" and
 // write depth, so the first sprite drawn at a pixel stays in front.
@@ -22,24 +28,87 @@ gpu::BlendDesc OverlayBlendDesc() {
 
 gpu::DepthStencilDesc OverlayDepthDesc() { return gpu::DepthStencilDesc{}; }
 
+// A plain object showing one mesh; a mesh that fails to load draws nothing.
+std::unique_ptr<GameObject> MeshObject(const std::string& path, gpu::Device* device) {
+  auto object = std::make_unique<GameObject>();
+  object->LoadModel(path, device);
+  return object;
+}
+
+// The mesh with its idle clip (slot 0, current) and its melee clip (slot 1).
+std::unique_ptr<GameObject> AnimatedObject(const std::string& mesh, const std::string& idleClip,
+                                           const std::string& meleeClip, gpu::Device* device) {
+  auto object = MeshObject(mesh, device);
+  object->AddClip(idleClip, 0);
+  object->AddClip(meleeClip, 1);
+  object->currentClip = object->clips[0].get();
+  return object;
+}
+
+std::unique_ptr<SpriteFont> LoadFont(gpu::Device& device, const std::string& path) {
+  std::string error;
+  std::unique_ptr<SpriteFont> font = SpriteFont::Load(device, path, &error);
+  if (!font) std::fprintf(stderr, "%s\n", error.c_str());  // the reason names the file
+  return font;
+}
+
+bool LoadTexture(gpu::Device& device, const std::string& path, std::shared_ptr<gpu::ShaderResourceView>& view) {
+  std::string error;
+  if (gpu::CreateDDSTextureFromFile(device, path, view, &error)) return true;
+  std::fprintf(stderr, "%s\n", error.c_str());  // the reason names the file
+  return false;
+}
+
 }  // namespace
 
 Renderer::Renderer() = default;
 Renderer::~Renderer() { Shutdown(); }
 
-bool Renderer::Initialize(int screenWidth, int screenHeight, platform::Window& window, InputState* input) {
+bool Renderer::Initialize(int width, int height, platform::Window& window, InputState* input) {
+  baseWorld = xm::Identity();
+  screenWidth = width;
+  screenHeight = height;
   if (!d3d) {
     d3d = std::make_unique<Direct3DContext>();
-    if (!d3d->Initialize(screenWidth, screenHeight, true, window, false, 10000.0f, 0.001f)) return false;
+    if (!d3d->Initialize(width, height, true, window, false, kScreenDepth, kScreenNear)) return false;
   }
-  return CreateOverlay(screenWidth, screenHeight, input);
+  gpu::Device* device = d3d->GetDevice();
+  ground = MeshObject("Assets/NewGround.mesh", device);
+  sky = MeshObject("Assets/SkyBox.mesh", device);
+  escapePods = MeshObject("Assets/EscapePods.mesh", device);
+  background = MeshObject("Assets/NewBackGround.mesh", device);
+
+  shaders = std::make_unique<ShaderSet>();
+  if (!shaders->Initialize(d3d.get())) return false;
+
+  if (!playerCamera) playerCamera = std::make_unique<Camera>();
+  if (!freeCamera) freeCamera = std::make_unique<FreeCamera>();
+  lightRig = std::make_unique<LightRig>();
+  pointA = {0.0f, 3.0f, 10.0f, 5.0f};
+  pointB = {0.0f, 3.0f, -10.0f, 5.0f};
+  pointColorA = pointColorB = glm::vec4(0.0f);
+  frustum = std::make_unique<Frustum>();
+
+  if (!CreateOverlay(width, height, input)) return false;
+  debugLines.Initialize(device);
+  if (!CreateOverlayStates()) return false;
+
+  if (!previewTarget.Initialize(device, width, height)) return false;
+  if (!previewQuad.Initialize(device, width, height, kPreviewQuadWidth, kPreviewQuadHeight)) return false;
+  CreatePreviewObjects(device);
+  if (!rainEmitter.Initialize(device, {0.0f, 20.0f, 0.0f}, {0.0f, -0.6f, 0.0f}, {150.0f, 0.0f, 150.0f}, 100.0f,
+                              {0.0f, 1.0f, 1.0f}, 250.0f, 0.2f))
+    return false;
+  if (!sceneTarget.Initialize(device, width, height)) return false;
+  screenQuad.Initialize(device, width, height, kScreenQuadSize, kScreenQuadSize);
+  initialized = LoadWebTextures(device);
+  return initialized;
 }
 
-bool Renderer::CreateOverlay(int screenWidth, int screenHeight, InputState* input) {
+bool Renderer::CreateOverlay(int width, int height, InputState* input) {
   if (!uiManager) {
     uiManager = std::make_unique<UIManager>();
-    if (!uiManager->Initialize(input, d3d->GetDevice(), d3d->GetDeviceContext(), screenWidth, screenHeight))
-      return false;
+    if (!uiManager->Initialize(input, d3d->GetDevice(), d3d->GetDeviceContext(), width, height)) return false;
   }
   if (!spriteBatch) {
     spriteBatch = std::make_unique<SpriteBatch>(*d3d->GetDevice(), *d3d->GetDeviceContext());
@@ -49,39 +118,89 @@ bool Renderer::CreateOverlay(int screenWidth, int screenHeight, InputState* inpu
       return false;
     }
   }
+  if (!arialFont) arialFont = LoadFont(*d3d->GetDevice(), "DrawingStuff/Arial.spritefont");
+  if (!comicSansFont) comicSansFont = LoadFont(*d3d->GetDevice(), "DrawingStuff/ComicSans.spritefont");
+  return arialFont && comicSansFont;
+}
+
+bool Renderer::CreateOverlayStates() {
   overlayRasterizer = d3d->GetDevice()->CreateRasterizerState(OverlayRasterizerDesc());
+  if (!overlayRasterizer) return false;
   overlayBlendState = d3d->GetDevice()->CreateBlendState(OverlayBlendDesc());
+  if (!overlayBlendState) return false;
   overlayDepthState = d3d->GetDevice()->CreateDepthStencilState(OverlayDepthDesc());
-  return overlayRasterizer && overlayBlendState && overlayDepthState;
+  return overlayDepthState != nullptr;
 }
 
+void Renderer::CreatePreviewObjects(gpu::Device* device) {
+  pistolPreview =
+      AnimatedObject("Assets/Pistol_Idle.mesh", "Assets/SMG_Idle.anim", "Assets/Cyborg_Melee_SubMGun.anim", device);
+  pistolPreview->body->position = glm::vec3(0.0f);
+  smgPreview =
+      AnimatedObject("Assets/SubMGunIdle.mesh", "Assets/SubMGunIdle.anim", "Assets/SubMGunMelee.anim", device);
+  previewClipReset = false;
+  glockPreview = MeshObject("Assets/Glock-18.mesh", device);
+  m4Preview = MeshObject("Assets/M4.mesh", device);
+  mp5Preview = MeshObject("Assets/MP5.mesh", device);
+  healthPickupPreview = MeshObject("Assets/HealthPickup.mesh", device);
+  ammoPickupPreview = MeshObject("Assets/AmmoPickup.mesh", device);
+}
+
+bool Renderer::LoadWebTextures(gpu::Device* device) {
+  return LoadTexture(*device, "Assets/Webbed.dds", webbedTexture) &&
+         LoadTexture(*device, "Assets/BetterWeb.dds", webOverlayTexture);
+}
+
+// The context goes first, then the lighting and the programs, then the
+// scene models and everything else; the GPU objects that outlive the
+// context keep the GL context alive until they are released.
 void Renderer::Shutdown() {
-  spriteBatch.reset();
-  uiManager.reset();
-  if (!d3d) return;
-  d3d->Shutdown();
+  initialized = false;
+  if (d3d) d3d->Shutdown();
   d3d.reset();
+  lightRig.reset();
+  if (shaders) shaders->Shutdown();
+  shaders.reset();
+  for (std::unique_ptr<GameObject>* object : {&ground, &sky, &escapePods, &background, &pistolPreview, &smgPreview,
+                                              &glockPreview, &m4Preview, &mp5Preview, &healthPickupPreview,
+                                              &ammoPickupPreview}) {
+    if (*object) (*object)->Release();
+    object->reset();
+  }
+  playerCamera.reset();
+  freeCamera.reset();
+  frustum.reset();
+  debugLines.Shutdown();
+  previewTarget.Shutdown();
+  sceneTarget.Shutdown();
+  previewQuad.Shutdown();
+  screenQuad.Shutdown();
+  webbedTexture.reset();
+  webOverlayTexture.reset();
+  overlayBlendState.reset();
+  overlayDepthState.reset();
+  overlayRasterizer.reset();
+  spriteBatch.reset();
+  arialFont.reset();
+  comicSansFont.reset();
+  if (uiManager) uiManager->Shutdown();
+  uiManager.reset();
 }
 
-// The frame ends by presenting and clearing at once, so the next frame's
-// drawing starts on a clean back buffer.
-bool Renderer::RenderMenus(bool, bool) {
-  if (!d3d || !d3d->swapChain) return true;
-  d3d->SetBackBufferTarget();
-  d3d->deviceContext->RSSetViewports(d3d->viewport);
-  d3d->BeginScene(0.0f, 0.0f, 0.0f, 1.0f);
-  DrawOverlay();
-  d3d->EndScene();
-  d3d->BeginScene(0.0f, 0.0f, 0.0f, 1.0f);
-  return true;
-}
-
-void Renderer::DrawOverlay() {
-  if (!uiManager || !spriteBatch) return;
-  spriteBatch->Begin(SpriteSortMode::Deferred, overlayBlendState.get(), nullptr, overlayDepthState.get(),
-                     overlayRasterizer.get());
-  d3d->deviceContext->RSSetState(overlayRasterizer.get());
-  uiManager->DrawCursor(*spriteBatch);
-  uiManager->Draw(*spriteBatch);
-  spriteBatch->End();
+LightingBuffer Renderer::SceneLighting() const {
+  LightingBuffer lighting{};
+  lighting.colorA = lightRig->colorA;
+  lighting.directionA = lightRig->directionA;
+  lighting.pointA = pointA;
+  lighting.pointB = pointB;
+  lighting.pointColorA = pointColorA;
+  lighting.pointColorB = pointColorB;
+  lighting.colorB = lightRig->colorB;
+  lighting.directionB = lightRig->directionB;
+  lighting.positionB = lightRig->positionB;
+  lighting.vectorB = lightRig->vectorB;
+  lighting.cameraPosition = cameraPosition;
+  lighting.vectorC = lightRig->vectorC;
+  lighting.vectorD = lightRig->vectorD;
+  return lighting;
 }

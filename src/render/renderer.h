@@ -1,20 +1,46 @@
 // The renderer: the one object through which the game draws.
 //
-// Owns the GPU context and, as the game grows, the shader programs, scene
-// models, cameras, render targets and the UI manager. Created by the Game's
-// constructor, initialised once with the window, destroyed at shut-down;
-// pointers it hands out stay valid until then.
+// It owns the GPU context, the shader programs, the fixed scene models
+// (ground, sky, escape pods, background), the two cameras, the light rig and
+// point lights, the view frustum, the debug lines, the rain, the off-screen
+// targets and their quads, the web textures, the overlay states with the
+// sprite batch and fonts, the UI manager, and the 3D preview objects of the
+// pause screen and the shop. The Game creates it, initialises it once with
+// the window, calls Update in every playing frame and one frame call per
+// frame, and destroys it at shut-down; every pointer it hands out stays
+// valid until Shutdown.
+//
+// Units: pixels for screen sizes, seconds for dt, the system millisecond
+// clock (platform::TimeGetTime) for the debug toggles.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 
+#include "effects/rain_emitter.h"
+#include "platform/input_devices.h"
+#include "platform/xmath.h"
+#include "render/camera.h"
+#include "render/debug_renderer.h"
 #include "render/direct3d_context.h"
+#include "render/free_camera.h"
+#include "render/frustum.h"
+#include "render/light_rig.h"
+#include "render/previews.h"
+#include "render/render_texture.h"
+#include "render/screen_quad.h"
+#include "render/shader_constants.h"
+#include "render/shader_set.h"
+#include "ui/sprite_batch.h"
+#include "ui/sprite_font.h"
+#include "world/game_object.h"
 
 namespace platform {
 class Window;
 }
 class InputState;
-class SpriteBatch;
+class Player;
 class UIManager;
 
 class Renderer {
@@ -24,25 +50,92 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
+  // False at the first step that must succeed and does not (the device, the
+  // shader programs, the UI manager, sprite batch and fonts, the overlay
+  // states, the two targets, the preview quad, the rain, the web textures);
+  // what was made until then is left for Shutdown. Missing scene and
+  // preview meshes are silent: those objects draw nothing.
   bool Initialize(int screenWidth, int screenHeight, platform::Window& window, InputState* input);
+  // Safe after a failed Initialize and twice over.
   void Shutdown();
 
-  // Every state but Playing: draws the menu frame and presents it.
-  bool RenderMenus(bool paused, bool shopOpen);
+  // Once per playing frame, before physics: the free camera or the player
+  // controller, the O / G toggles, the projection from the field-of-view
+  // setting, the pistol preview's animation. The pad state and the option
+  // only reach the player controller.
+  void Update(const platform::GamePad::State& padState, InputState& input, float dt, Player* player,
+              int width, int height, bool gamePadControl);
+
+  // Every state but Playing: the UI through the brightness pass, then the
+  // pause preview (showPausePreview) and the shop's preview (a number other
+  // than 0), then presents. Always true: a pass that cannot be drawn is left
+  // out of the frame and the frame is still presented. dt (seconds) only
+  // moves the hologram preview.
+  bool RenderMenus(bool showPausePreview, float dt, int shopPreviewNumber);
+  // One preview window (previews.h gives the table) drawn over the back buffer.
+  void RenderPreview(int previewNumber, float dt);
+  // The arms' clip by dt, wrapping; the gun follows at the arms' time.
+  void AdvancePreviews(float dt);
+
+  // The light rig, the point lights and the camera position of the last
+  // playing frame, as every lit draw hands them to its program.
+  LightingBuffer SceneLighting() const;
 
   Direct3DContext* GetContext() { return d3d.get(); }
   UIManager* GetUIManager() { return uiManager.get(); }
   SpriteBatch* GetSpriteBatch() { return spriteBatch.get(); }
-
- private:
-  bool CreateOverlay(int screenWidth, int screenHeight, InputState* input);
-  // The UI pass: pointer image, then the element list, in one sprite batch.
-  void DrawOverlay();
+  Camera* GetPlayerCamera() { return playerCamera.get(); }
+  SpriteFont* GetArialFont() { return arialFont.get(); }
+  SpriteFont* GetComicSansFont() { return comicSansFont.get(); }
 
   std::unique_ptr<UIManager> uiManager;
   std::unique_ptr<Direct3DContext> d3d;
+  std::unique_ptr<GameObject> ground, sky, escapePods, background;
+  std::unique_ptr<ShaderSet> shaders;
+  std::unique_ptr<LightRig> lightRig;
+  std::unique_ptr<Camera> playerCamera;
+  std::unique_ptr<FreeCamera> freeCamera;
+  std::unique_ptr<Frustum> frustum;
+  glm::vec4 pointA{0.0f}, pointB{0.0f};
+  glm::vec4 pointColorA{0.0f}, pointColorB{0.0f};
+  xm::mat4 baseWorld{1.0f};
+  bool debugCameraActive = false;
+  bool debugDrawActive = false;
+  uint32_t debugCameraToggleTime = 0, debugDrawToggleTime = 0;
+  glm::vec4 cameraPosition{0.0f};
+  DebugRenderer debugLines;
+  RainEmitter rainEmitter;
+  RenderTexture previewTarget, sceneTarget;
+  ScreenQuad previewQuad, screenQuad;
+  std::shared_ptr<gpu::ShaderResourceView> webbedTexture, webOverlayTexture;
+  int32_t screenWidth = 0, screenHeight = 0;
   std::shared_ptr<gpu::BlendState> overlayBlendState;
   std::shared_ptr<gpu::DepthStencilState> overlayDepthState;
   std::shared_ptr<gpu::RasterizerState> overlayRasterizer;
   std::unique_ptr<SpriteBatch> spriteBatch;
+  std::unique_ptr<SpriteFont> arialFont, comicSansFont;
+  std::unique_ptr<GameObject> pistolPreview, smgPreview, glockPreview, m4Preview, mp5Preview, healthPickupPreview,
+      ammoPickupPreview;
+  bool previewClipReset = false;
+  std::array<float, kSpinningPreviews> previewSpins{};  // Glock, M4, MP5, health, ammo
+
+ private:
+  bool CreateOverlay(int width, int height, InputState* input);
+  bool CreateOverlayStates();
+  void CreatePreviewObjects(gpu::Device* device);
+  bool LoadWebTextures(gpu::Device* device);
+
+  // The player controller moves the player and its camera here while the
+  // free camera is off.
+  void MovePlayerAndCamera(const platform::GamePad::State& padState, InputState& input, float dt, Player* player,
+                           bool gamePadControl);
+  void ToggleDebugModes(const InputState& input);
+
+  // The UI pass: pointer image, then the element list, in one sprite batch.
+  void DrawOverlay();
+  void DrawPreviewObjects(const PreviewEntry& entry, float dt);
+  GameObject* PreviewObjectFor(PreviewObject object) const;
+  void ResetArmClips();
+
+  bool initialized = false;
 };

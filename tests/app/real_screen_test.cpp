@@ -1,6 +1,8 @@
 // The game on a real X server (Xvfb): a screenshot of the screen itself, not
 // a read-back of the game's own buffers, shows the presented frame, and the
 // window is placed by the centring rule on a screen smaller than itself.
+// The root window is white, so any part of the screen the game fails to
+// cover would show.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -8,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -72,32 +75,36 @@ class RealScreen : public ::testing::Test {
   fs::path folder;
 };
 
-TEST_F(RealScreen, ScreenshotShowsThePresentedFrame) {
+// The screen, captured after frame 30 was presented, shows exactly the
+// frame the game drew, the right way up (the splash logo is far from
+// symmetric, so a picture upside down or shifted would not match).
+TEST_F(RealScreen, ScreenShowsThePresentedFrameTheRightWayUp) {
   VirtualScreen screen("1920x1080x24", folder);
   ASSERT_FALSE(screen.display.empty()) << "Xvfb did not start";
-  const fs::path png = folder / "screen.png";
+  const fs::path drawn = folder / "drawn.png", shown = folder / "shown.png";
   RunScriptOnDisplay(screen.display, folder,
-                     "30 capture-screen " + (folder / "Xvfb_screen0").string() + " " + png.string() + "\n31 quit\n");
-  int width = 0, height = 0, channels = 0;
-  unsigned char* pixels = stbi_load(png.c_str(), &width, &height, &channels, 4);
-  ASSERT_NE(pixels, nullptr) << "no screenshot was written";
-  EXPECT_EQ(width, 1920);
-  EXPECT_EQ(height, 1080);
-  // The root window is white; the game's frame covers all of it and is
-  // mostly its black clear colour. Only the white FPS text (top right) and
-  // the pointer (top left) may be white.
-  size_t whiteElsewhere = 0, black = 0;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const unsigned char* p = &pixels[(y * width + x) * 4];
-      const bool readoutOrPointer = y < 100 && (x >= 1700 || x < 100);
-      if (p[0] == 255 && p[1] == 255 && p[2] == 255 && !readoutOrPointer) ++whiteElsewhere;
-      if (p[0] == 0 && p[1] == 0 && p[2] == 0) ++black;
-    }
+                     "30 screenshot " + drawn.string() + "\n31 capture-screen " + (folder / "Xvfb_screen0").string() +
+                         " " + shown.string() + "\n32 quit\n");
+  int width = 0, height = 0, channels = 0, drawnWidth = 0, drawnHeight = 0;
+  unsigned char* screenPixels = stbi_load(shown.c_str(), &width, &height, &channels, 4);
+  unsigned char* framePixels = stbi_load(drawn.c_str(), &drawnWidth, &drawnHeight, &channels, 4);
+  ASSERT_NE(screenPixels, nullptr) << "no screen capture was written";
+  ASSERT_NE(framePixels, nullptr) << "no screenshot was written";
+  ASSERT_EQ(width, drawnWidth);
+  ASSERT_EQ(height, drawnHeight);
+  size_t different = 0, nonBlack = 0;
+  for (int i = 0; i < width * height * 4; i += 4) {
+    for (int c = 0; c < 3; ++c)
+      if (std::abs(screenPixels[i + c] - framePixels[i + c]) > 2) {
+        ++different;
+        break;
+      }
+    if (framePixels[i] || framePixels[i + 1] || framePixels[i + 2]) ++nonBlack;
   }
-  EXPECT_EQ(whiteElsewhere, 0u);
-  EXPECT_GT(black, static_cast<size_t>(width) * height * 99 / 100);
-  stbi_image_free(pixels);
+  EXPECT_GT(nonBlack, static_cast<size_t>(width) * height / 10) << "the frame should show something";
+  EXPECT_LT(different, static_cast<size_t>(width) * height / 1000) << different << " pixels differ";
+  stbi_image_free(screenPixels);
+  stbi_image_free(framePixels);
 }
 
 TEST_F(RealScreen, WindowIsCentredOnASmallerScreen) {

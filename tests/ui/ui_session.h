@@ -62,7 +62,7 @@ class UiSession : public ::testing::Test {
 
   // Draws the menu frame and returns what was presented, RGBA rows top first.
   const std::vector<uint8_t>& Render() {
-    app.game->renderer->RenderMenus(false, false);
+    app.game->renderer->RenderMenus(false, 0.0f, 0);
     return frame;
   }
   static std::array<uint8_t, 3> Pixel(const std::vector<uint8_t>& rgba, int x, int y) {

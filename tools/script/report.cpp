@@ -5,6 +5,7 @@
 
 #include "platform/missing_files.h"
 #include "script_runner.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -21,6 +22,109 @@ const platform::ButtonState* PadTrackerButton(const platform::GamePadButtonState
       {"lefttrigger", &t.leftTrigger}};
   const auto found = buttons.find(name);
   return found == buttons.end() ? nullptr : found->second;
+}
+
+std::string Number(float value) { return std::to_string(value); }
+
+// The elements and pages a script can ask about by name.
+BaseUIElement* NamedElement(Game& g, const std::string& name) {
+  const std::map<std::string, BaseUIElement*> elements = {
+      {"firstLogo", g.firstLogo},
+      {"secondLogo", g.secondLogo},
+      {"splashSkipText", g.splashSkipText},
+      {"creditsTitle", g.creditsTitle},
+      {"creditsText", g.creditsText},
+      {"creditsSkipText", g.creditsSkipText},
+      {"globalVolumeLabel", g.globalVolumeLabel},
+      {"effectsVolumeLabel", g.effectsVolumeLabel},
+      {"musicVolumeLabel", g.musicVolumeLabel},
+      {"fieldOfViewLabel", g.fieldOfViewLabel},
+      {"sensitivityLabel", g.sensitivityLabel},
+      {"brightnessLabel", g.brightnessLabel},
+      {"globalVolumeSlider", g.globalVolumeSlider},
+      {"effectsVolumeSlider", g.effectsVolumeSlider},
+      {"musicVolumeSlider", g.musicVolumeSlider},
+      {"fieldOfViewSlider", g.fieldOfViewSlider},
+      {"sensitivitySlider", g.sensitivitySlider},
+      {"brightnessSlider", g.brightnessSlider},
+      {"controllerCheckBox", g.controllerCheckBox},
+      {"backButton", g.backButton},
+      {"shopPromptText", g.shopPromptText},
+      {"decoyKeyText", g.decoyKeyText},
+      {"reticle", g.reticle},
+      {"cursorImage", g.cursorImage},
+  };
+  const auto found = elements.find(name);
+  return found == elements.end() ? nullptr : found->second;
+}
+
+const ElementList* NamedPage(Game& g, const std::string& name) {
+  const std::map<std::string, const ElementList*> pages = {
+      {"mainMenu", &g.mainMenuElements}, {"pause", &g.pauseElements},     {"hud", &g.hudElements},
+      {"hitIndicators", &g.hitIndicatorElements}, {"gameOver", &g.gameOverElements},
+      {"options", &g.optionsElements},   {"bossBar", &g.bossBarElements}, {"credits", &g.creditsElements},
+      {"glossary", &g.glossaryElements}};
+  const auto found = pages.find(name);
+  return found == pages.end() ? nullptr : found->second;
+}
+
+// "1" when every element of the page shows, "0" when none does, else "mixed".
+std::string PageVisibility(const ElementList& page) {
+  size_t shown = 0;
+  for (const BaseUIElement* element : page) shown += element->IsVisible() ? 1 : 0;
+  return shown == page.size() ? "1" : shown == 0 ? "0" : "mixed";
+}
+
+std::string SoundStateName(platform::SoundEffectInstance* instance) {
+  if (!instance) return "none";
+  switch (instance->GetState()) {
+    case platform::SoundState::Playing: return "playing";
+    case platform::SoundState::Paused: return "paused";
+    default: return "stopped";
+  }
+}
+
+platform::SoundEffectInstance* NamedSound(Game& g, const std::string& name) {
+  const std::map<std::string, platform::SoundEffectInstance*> sounds = {
+      {"menu", g.sounds.menuMusic.get()},   {"battle", g.sounds.battleMusic.get()},
+      {"shop", g.sounds.shopMusic.get()},   {"boss", g.sounds.bossMusic.get()},
+      {"rain", g.sounds.rainAmbience.get()}, {"click", g.sounds.clickInstance.get()},
+      {"countdown", g.sounds.countdownBeep.get()}};
+  const auto found = sounds.find(name);
+  return found == sounds.end() ? nullptr : found->second;
+}
+
+std::string OptionValue(Game& g, const std::string& name) {
+  const UIManager* ui = g.renderer ? g.renderer->GetUIManager() : nullptr;
+  if (!ui) return "?";
+  const std::map<std::string, float> options = {
+      {"globalVolume", ui->globalVolume}, {"effectsVolume", ui->effectsVolume}, {"musicVolume", ui->musicVolume},
+      {"fieldOfView", ui->fieldOfView},   {"sensitivity", ui->sensitivity},     {"brightness", ui->brightness}};
+  const auto found = options.find(name);
+  return found == options.end() ? "?" : Number(found->second);
+}
+
+// A report value stays on its line: line feeds are written as \n.
+std::string OneLine(const std::string& text) {
+  std::string line;
+  for (char c : text) line += c == '\n' ? std::string("\\n") : std::string(1, c);
+  return line;
+}
+
+// Element fields: visible:, text:, position:, alpha:, value: (sliders),
+// checked: and enabled: (check boxes).
+std::string ElementField(BaseUIElement& element, const std::string& field) {
+  if (field == "visible") return Flag(element.IsVisible());
+  if (field == "position") return std::to_string(element.position.x) + "," + std::to_string(element.position.y);
+  if (field == "alpha") return Number(element.color.a);
+  if (auto* text = dynamic_cast<BetterTextElement*>(&element); text && field == "text") return OneLine(text->GetText());
+  if (auto* slider = dynamic_cast<BetterSliderElement*>(&element); slider && field == "value")
+    return Number(slider->GetValue());
+  if (auto* box = dynamic_cast<BetterCheckBoxElement*>(&element)) {
+    if (field == "checked") return Flag(box->IsChecked());
+    if (field == "enabled") return Flag(box->IsEnabled());
+  }
+  return "?";
 }
 
 const std::map<std::string, Field>& Fields() {
@@ -64,6 +168,10 @@ const std::map<std::string, Field>& Fields() {
        }},
       {"mouseLeft", [](Application& a) { return std::to_string(static_cast<int>(a.game->mouseTracker.leftButton)); }},
       {"wheel", [](Application& a) { return std::to_string(a.game->mouse->GetState().scrollWheelValue); }},
+      {"splashTimer", [](Application& a) { return Number(a.game->splashTimer); }},
+      {"creditsTimer", [](Application& a) { return Number(a.game->creditsTimer); }},
+      {"quitRequested", [](Application& a) { return Flag(a.game->quitRequested); }},
+      {"gameSeconds", [](Application& a) { return std::to_string(a.game->timer.Total()); }},
       {"missingFiles",
        [](Application&) {
          std::string list = std::to_string(platform::MissingFiles().size());
@@ -74,8 +182,15 @@ const std::map<std::string, Field>& Fields() {
   return fields;
 }
 
-// Fields with an argument: key:<vk>, keyPressed:<vk>, padButton:<name>.
+// Fields with an argument: key:<vk>, keyPressed:<vk>, padButton:<name>,
+// page:<list>, sound:<instance>, option:<value>, and the element fields.
 std::string ParameterField(Application& application, const std::string& name, const std::string& argument) {
+  Game& game = *application.game;
+  if (name == "page")
+    if (const ElementList* page = NamedPage(game, argument)) return PageVisibility(*page);
+  if (name == "sound") return SoundStateName(NamedSound(game, argument));
+  if (name == "option") return OptionValue(game, argument);
+  if (BaseUIElement* element = NamedElement(game, argument)) return ElementField(*element, name);
   if (name == "key") return Flag(application.game->input->IsKeyDown(static_cast<unsigned>(std::atoi(argument.c_str()))));
   if (name == "keyPressed")
     return Flag(application.game->keyboardTracker.IsKeyPressed(static_cast<uint8_t>(std::atoi(argument.c_str()))));

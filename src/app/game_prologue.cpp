@@ -1,0 +1,69 @@
+// The work every update does before the current state's: timer, pad, the
+// switch to pad wording, the elements, the volume sliders, the pointer
+// image, audio upkeep, the pad-driven cursor and the keyboard and mouse.
+#include "app/game.h"
+
+float Game::RunPrologue() {
+  timer.Tick();
+  const float dt = static_cast<float>(timer.Delta());
+  padState = gamePad ? gamePad->GetState(0) : platform::GamePad::State{};
+  gamePadTracker.Update(padState);
+  if (padState.connected && splashSkipText->GetText() != "Press Start to Skip") UseGamepadWording();
+  UI().UpdateElements(padState, gamePadTracker);
+  ApplyVolumeSliders();
+  if (cursorImage) cursorImage->SetPosition(CursorPoint(*input));
+  sounds.Upkeep();
+  MoveVirtualCursor(dt);
+  keyboardTracker.Update(keyboard->GetState());
+  mouseTracker.Update(mouse->GetState());
+  return dt;
+}
+
+// Once a pad is seen the prompts name its buttons for the rest of the run.
+void Game::UseGamepadWording() {
+  splashSkipText->SetText("Press Start to Skip");
+  creditsSkipText->SetText("Press Start to Skip");
+  shopPromptText->SetText("Press B to Enter the Shop");
+  decoyKeyText->SetText("Y");
+  if (!controllerCheckBox->IsChecked()) controllerCheckBox->SetChecked(true);
+}
+
+// A moved volume slider is stored at once; a changed global or music volume
+// also stops the music, which the states start again at the new volume.
+void Game::ApplyVolumeSliders() {
+  UIManager& ui = UI();
+  bool musicChanged = false;
+  if (globalVolumeSlider->GetValue() != ui.globalVolume) {
+    ui.globalVolume = globalVolumeSlider->GetValue();
+    musicChanged = true;
+  }
+  if (musicVolumeSlider->GetValue() != ui.musicVolume) {
+    ui.musicVolume = musicVolumeSlider->GetValue();
+    musicChanged = true;
+  }
+  if (musicChanged) sounds.ApplyMusicVolume(Volumes());
+  if (effectsVolumeSlider->GetValue() != ui.effectsVolume) ui.effectsVolume = effectsVolumeSlider->GetValue();
+}
+
+// With the "Controller:" box checked the left stick moves the system cursor
+// at 500 to 2000 pixels a second, by the sensitivity option.
+void Game::MoveVirtualCursor(float dt) {
+  controllerCheckBox->SetEnabled(padState.connected);
+  if (!padState.connected || !controllerCheckBox->IsChecked()) return;
+  const float speed = 500.0f + 1500.0f * UI().sensitivity;
+  virtualCursor[0] += padState.thumbSticks.leftX * speed * dt;
+  virtualCursor[1] -= padState.thumbSticks.leftY * speed * dt;
+  platform::SetCursorPos(static_cast<int>(virtualCursor[0]), static_cast<int>(virtualCursor[1]));
+}
+
+// Blinking prompts swing their alpha between 0.5 and 1 at one unit a second.
+void Game::Blink(BaseUIElement& element, float dt) {
+  if (blinkRising) {
+    blinkAlpha += dt;
+    if (blinkAlpha >= 1.0f) blinkRising = false;
+  } else {
+    blinkAlpha -= dt;
+    if (blinkAlpha <= 0.5f) blinkRising = true;
+  }
+  element.color.a = blinkAlpha;
+}

@@ -1,0 +1,67 @@
+// The main menu. Its work depends on the page the game came from: that page
+// is hidden, the main menu shown and the menu music started.
+#include "app/game.h"
+#include "app/game_music.h"
+
+void Game::UpdateMainMenu() {
+  switch (previousState) {
+    case GameState::Splash:
+      firstLogo->SetVisible(false);
+      secondLogo->SetVisible(false);
+      splashSkipText->SetVisible(false);
+      if (!IsShown(mainMenuElements)) {
+        ShowMainMenu(true);
+        PlayLooped(sounds.menuMusic);
+      }
+      break;
+    case GameState::Paused:
+      if (IsShown(pauseElements)) {
+        Expect(ShowPauseMenu(false), "Failed To Show Hide Pause Menu For Game");
+        PlayLooped(sounds.menuMusic);
+      }
+      if (IsShown(hudElements)) {
+        Expect(ShowHud(false), "Failed To Show Hide Player UI Menu For Game");
+        PlayLooped(sounds.menuMusic);
+        StopAtOnce(sounds.battleMusic);
+      }
+      ShowMainMenuAgain();
+      break;
+    case GameState::Options:
+      ReturnFrom(optionsElements, &Game::ShowOptions, "Failed To Hide Options Menu For Main Menu");
+      break;
+    case GameState::GameOver:
+      if (IsShown(hudElements)) Expect(ShowHud(false), "Failed To Disable Player UI for main menu");
+      if (IsShown(gameOverElements)) {
+        Expect(ShowGameOver(false), "Failed To Hide Game Over Menu for main menu");
+        StopAtOnce(sounds.bossMusic);
+        PlayLooped(sounds.menuMusic);
+      }
+      ShowMainMenuAgain();
+      break;
+    case GameState::Credits:
+      ReturnFrom(creditsElements, &Game::ShowCredits, "Failed To Hide Credits Menu For Main Menu");
+      break;
+    case GameState::Glossary:
+      ReturnFrom(glossaryElements, &Game::ShowGlossary, "Failed To Hide Help Menu For Main Menu");
+      break;
+    default: break;  // the main menu is not shown again
+  }
+  cursorImage->SetVisible(true);
+}
+
+// The options page is already hidden when it is left by Escape or B, so
+// the menu music also starts whenever the main menu comes back.
+void Game::ShowMainMenuAgain() {
+  if (IsShown(mainMenuElements)) return;
+  ShowMainMenu(true);
+  PlayLooped(sounds.menuMusic);
+}
+
+// Back from a page of the menu itself: that page goes, the music starts.
+void Game::ReturnFrom(const ElementList& page, bool (Game::*show)(bool), const char* error) {
+  if (IsShown(page)) {
+    PlayLooped(sounds.menuMusic);
+    Expect((this->*show)(false), error);
+  }
+  ShowMainMenuAgain();
+}

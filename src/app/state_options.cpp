@@ -1,0 +1,42 @@
+// The options page, opened from the main menu or the pause menu; Escape,
+// the pad's B or the Back button return there.
+#include "app/game.h"
+#include "app/game_music.h"
+
+void Game::UpdateOptions() {
+  cursorImage->SetVisible(true);
+  if (previousState == GameState::Paused) {
+    RefreshOptionLabels();
+    if (IsShown(pauseElements)) Expect(ShowPauseMenu(false), "Failed To Hide Pause Menu for Options Menu");
+    if (IsShown(hudElements)) Expect(ShowHud(false), "Failed To Hide Player UI for Options Menu");
+  }
+  if (previousState == GameState::MainMenu) {
+    RefreshOptionLabels();
+    if (IsShown(mainMenuElements)) {
+      StopAtOnce(sounds.menuMusic);
+      Expect(ShowMainMenu(false), "Failed To Hide Main Menu for Options Menu");
+    }
+  }
+  if (!IsShown(optionsElements)) Expect(ShowOptions(true), "y");
+  if (EscapeHeld() || Pressed(gamePadTracker.b)) {
+    ShowOptions(false);
+    if (previousState == GameState::MainMenu || previousState == GameState::Paused) SetState(previousState);
+  }
+  StoreChangedSliders();
+}
+
+// Every slider whose value moved is stored, and the labels follow.
+void Game::StoreChangedSliders() {
+  UIManager& ui = UI();
+  const struct {
+    BetterSliderElement* slider;
+    float& stored;
+  } sliders[] = {{globalVolumeSlider, ui.globalVolume},   {effectsVolumeSlider, ui.effectsVolume},
+                 {musicVolumeSlider, ui.musicVolume},     {fieldOfViewSlider, ui.fieldOfView},
+                 {sensitivitySlider, ui.sensitivity},     {brightnessSlider, ui.brightness}};
+  for (const auto& entry : sliders) {
+    if (entry.slider->GetValue() == entry.stored) continue;
+    entry.stored = entry.slider->GetValue();
+    RefreshOptionLabels();
+  }
+}

@@ -1,0 +1,28 @@
+#include "render/post_process.h"
+#include "render/renderer.h"
+#include "ui/ui_manager.h"
+
+bool Renderer::RenderMenus(bool showPausePreview, float dt, int shopPreviewNumber) {
+  if (!initialized) return true;
+  gpu::DeviceContext* context = d3d->GetDeviceContext();
+  context->RSSetViewports(d3d->viewport);  // the targets are screen-sized: draw over all of them
+  sceneTarget.SetRenderTarget(context, d3d->depthStencilView.get());
+  sceneTarget.ClearRenderTarget(context, d3d->depthStencilView.get(), 0.0f, 0.0f, 0.0f, 1.0f);
+  DrawOverlay();
+  ApplyPostProcessing(*d3d, shaders->postProcessProgram, screenQuad, sceneTarget, screenWidth, screenHeight,
+                      uiManager->brightness);
+  if (showPausePreview) RenderPreview(0, dt);
+  if (shopPreviewNumber != 0) RenderPreview(shopPreviewNumber, dt);
+  d3d->EndScene();
+  d3d->BeginScene(0.0f, 0.0f, 0.0f, 1.0f);
+  return true;
+}
+
+void Renderer::DrawOverlay() {
+  spriteBatch->Begin(SpriteSortMode::Deferred, overlayBlendState.get(), nullptr, overlayDepthState.get(),
+                     overlayRasterizer.get());
+  d3d->GetDeviceContext()->RSSetState(overlayRasterizer.get());
+  uiManager->DrawCursor(*spriteBatch);
+  uiManager->Draw(*spriteBatch);
+  spriteBatch->End();
+}

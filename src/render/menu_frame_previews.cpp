@@ -1,0 +1,91 @@
+#include <span>
+
+#include "render/preview_window.h"
+#include "render/renderer.h"
+
+namespace {
+
+// The preview models are framed from 10 units in front, one unit up.
+xm::mat4 PreviewCameraView() { return xm::LookAtLH({0.0f, 1.0f, -10.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}); }
+
+std::span<const glm::mat4> CurrentPose(const GameObject& object) {
+  if (!object.currentClip) return {};
+  return object.currentClip->palette;
+}
+
+void ReturnToIdleClip(GameObject& object) {
+  object.currentClip = object.clips.empty() ? nullptr : object.clips[0].get();
+}
+
+}  // namespace
+
+void Renderer::RenderPreview(int previewNumber, float dt) {
+  if (!initialized) return;
+  gpu::DeviceContext* context = d3d->GetDeviceContext();
+  previewTarget.SetRenderTarget(context, d3d->depthStencilView.get());
+  previewTarget.ClearRenderTarget(context, d3d->depthStencilView.get(), 0.0f, 0.0f, 0.0f, 1.0f);
+  const PreviewEntry entry = PreviewEntryFor(previewNumber);
+  if (ArmClipsReset(entry.clipRule, previewClipReset)) ResetArmClips();
+  if (entry.spinSlot >= 0) AdvanceSpin(previewSpins[static_cast<size_t>(entry.spinSlot)]);
+  DrawPreviewObjects(entry, dt);
+  ShowPreviewWindow(*d3d, shaders->textureProgram, previewQuad, previewTarget, PreviewWindowFor(previewNumber));
+}
+
+void Renderer::AdvancePreviews(float dt) {
+  if (!initialized || !pistolPreview->currentClip) return;
+  AnimationClip& arms = *pistolPreview->currentClip;
+  arms.AdvanceTime(dt);
+  arms.Evaluate(arms.playbackTime);
+  if (smgPreview->currentClip) smgPreview->currentClip->Evaluate(arms.playbackTime);
+}
+
+void Renderer::ResetArmClips() {
+  ReturnToIdleClip(*pistolPreview);
+  ReturnToIdleClip(*smgPreview);
+}
+
+GameObject* Renderer::PreviewObjectFor(PreviewObject object) const {
+  switch (object) {
+    case PreviewObject::Pistol: return pistolPreview.get();
+    case PreviewObject::Smg: return smgPreview.get();
+    case PreviewObject::Glock: return glockPreview.get();
+    case PreviewObject::M4: return m4Preview.get();
+    case PreviewObject::Mp5: return mp5Preview.get();
+    case PreviewObject::HealthPickup: return healthPickupPreview.get();
+    case PreviewObject::AmmoPickup: return ammoPickupPreview.get();
+  }
+  return nullptr;
+}
+
+// Lit draws with the rig and the last playing frame's camera position;
+// only the arms carry the web overlay as their second texture.
+void Renderer::DrawPreviewObjects(const PreviewEntry& entry, float dt) {
+  gpu::DeviceContext* context = d3d->GetDeviceContext();
+  const float spin = entry.spinSlot >= 0 ? previewSpins[static_cast<size_t>(entry.spinSlot)] : 0.0f;
+  const xm::mat4 world = PreviewWorld(entry, spin);
+  const xm::mat4 view = PreviewCameraView();
+  const xm::mat4& projection = d3d->projectionMatrix;
+  const LightingBuffer lighting = SceneLighting();
+  for (PreviewObject which : entry.objects) {
+    GameObject& object = *PreviewObjectFor(which);
+    if (!object.model || !object.model->HasBuffers()) continue;
+    object.BindModel(context);
+    const uint32_t indexCount = object.model->GetIndexCount();
+    gpu::ShaderResourceView* texture = object.model->GetTexture(0);
+    switch (entry.shading) {
+      case PreviewShading::Static:
+        shaders->staticProgram.Render(context, indexCount, world, view, projection, texture, lighting);
+        break;
+      case PreviewShading::Cel: {
+        gpu::ShaderResourceView* overlay = which == PreviewObject::Pistol ? webOverlayTexture.get() : nullptr;
+        shaders->celProgram.Render(context, indexCount, world, view, projection, texture, overlay, lighting,
+                                   CurrentPose(object), DrawFlags{});
+        break;
+      }
+      case PreviewShading::Hologram:
+        shaders->hologramProgram.Render(context, indexCount, world, view, projection, texture, lighting,
+                                        CurrentPose(object), dt);
+        break;
+    }
+  }
+}

@@ -1,0 +1,41 @@
+#include "app/input_state.h"
+#include "platform/clock.h"
+#include "render/renderer.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+constexpr uint32_t kToggleGuardMs = 300;
+
+// Keys are read, not consumed: holding one flips the flag every 300 ms.
+void ToggleWhileHeld(const InputState& input, uint8_t key, bool& flag, uint32_t& lastToggleMs) {
+  if (!input.IsKeyDown(key)) return;
+  const uint32_t now = platform::TimeGetTime();
+  if (now - lastToggleMs < kToggleGuardMs) return;
+  flag = !flag;
+  lastToggleMs = now;
+}
+
+}  // namespace
+
+void Renderer::Update(const platform::GamePad::State& padState, InputState& input, float dt, Player* player,
+                      int width, int height, bool gamePadControl) {
+  if (!initialized) return;
+  screenWidth = width;
+  screenHeight = height;
+  if (debugCameraActive) {
+    freeCamera->Move(input, dt);
+  } else {
+    MovePlayerAndCamera(padState, input, dt, player, gamePadControl);
+  }
+  ToggleDebugModes(input);
+  d3d->projectionMatrix = FieldOfViewProjection(uiManager->fieldOfView, width, height);
+  pistolPreview->Update(dt);
+}
+
+void Renderer::MovePlayerAndCamera(const platform::GamePad::State&, InputState&, float, Player*, bool) {}
+
+void Renderer::ToggleDebugModes(const InputState& input) {
+  ToggleWhileHeld(input, 'O', debugCameraActive, debugCameraToggleTime);
+  ToggleWhileHeld(input, 'G', debugDrawActive, debugDrawToggleTime);
+}

@@ -1,0 +1,119 @@
+// The menu frame on real pixels: the UI reaches the screen through the
+// brightness pass, and the pause screen's and the shop's 3D previews appear
+// in their windows over it. With GEARWRACK_DOCS_DIR set, the pause-style
+// frame is also written there as preview-window.png.
+#include <cstdlib>
+#include <string>
+
+#include "platform/scripted_input.h"
+#include "renderer_session.h"
+
+namespace {
+
+// The windows' corners as placed: the 2D camera sits one unit above the
+// screen centre, so every quad lands one pixel lower than its corner says.
+struct Window {
+  int left, top, width, height;
+};
+constexpr Window kArmsWindow{500, 351, 700, 500};
+constexpr Window kShopWindow{740, 351, 500, 300};
+constexpr std::array<int, 3> kBlack{0, 0, 0};
+
+class RendererMenus : public RendererSession {
+ protected:
+  void SetUp() override {
+    RendererSession::SetUp();
+    Ui().GetCursorImage()->SetVisible(false);
+  }
+  void TearDown() override {
+    if (backdrop) backdrop->SetVisible(false);
+    Ui().brightness = 0.35f;
+    RendererSession::TearDown();
+  }
+  // A dark grey box over the whole screen: the plain white box texture, tinted.
+  void ShowBackdrop(float grey) {
+    backdrop = Ui().CreateImage({0, 0}, "DrawingStuff/Basic Images/WhiteBox.dds", {grey, grey, grey, 1}, 0,
+                                Ui().device);
+    backdrop->SetSize(kWidth, kHeight);
+    backdrop->SetVisible(true);
+  }
+  const std::vector<uint8_t>& Render(bool paused, int shopPreview) {
+    renderer->RenderMenus(paused, 0.016f, shopPreview);
+    return frame;
+  }
+  // Pixels inside the rectangle that are not black.
+  int LitPixels(const std::vector<uint8_t>& rgba, int left, int top, int width, int height) {
+    int lit = 0;
+    for (int y = top; y < top + height; ++y)
+      for (int x = left; x < left + width; ++x) lit += Pixel(rgba, x, y) != kBlack;
+    return lit;
+  }
+
+  // Just outside each edge the menu shows (the backdrop is a vertical
+  // gradient, so it is compared on the same row); just inside each corner the
+  // cleared target is black where no model covers it.
+  void ExpectWindowAt(const std::vector<uint8_t>& shown, const Window& w) {
+    const int right = w.left + w.width - 1, bottom = w.top + w.height - 1, middleY = w.top + w.height / 2;
+    const int middleX = w.left + w.width / 2;
+    EXPECT_EQ(Pixel(shown, w.left - 1, middleY), Pixel(shown, 100, middleY));
+    EXPECT_EQ(Pixel(shown, right + 1, middleY), Pixel(shown, 100, middleY));
+    EXPECT_EQ(Pixel(shown, middleX, w.top - 1), Pixel(shown, 100, w.top - 1));
+    EXPECT_EQ(Pixel(shown, middleX, bottom + 1), Pixel(shown, 100, bottom + 1));
+    EXPECT_GT(Pixel(shown, 100, middleY)[0], 0);
+    for (auto [x, y] : {std::pair{w.left, w.top}, std::pair{right, w.top}, std::pair{w.left, bottom}})
+      EXPECT_EQ(Pixel(shown, x, y), kBlack) << x << "," << y;
+  }
+
+  BetterImageElement* backdrop = nullptr;
+};
+
+// b = 0.5 + 2 x setting: the setting 0.25 shows the menu as drawn, 0 at half
+// and 1 at two and a half times its brightness.
+TEST_F(RendererMenus, BrightnessSliderScalesTheMenu) {
+  ShowBackdrop(0.25f);
+  Ui().brightness = 0.25f;
+  const std::array<int, 3> plain = Pixel(Render(false, 0), 960, 540);
+  ASSERT_GT(plain[0], 30);
+  ASSERT_LT(plain[0], 80);
+  struct Case {
+    float setting, factor;
+  };
+  for (const Case& c : {Case{0.0f, 0.5f}, Case{0.35f, 1.2f}, Case{1.0f, 2.5f}}) {
+    Ui().brightness = c.setting;
+    const std::array<int, 3> shown = Pixel(Render(false, 0), 960, 540);
+    for (int channel = 0; channel < 3; ++channel)
+      EXPECT_NEAR(shown[channel], plain[channel] * c.factor, 2.0) << "setting " << c.setting;
+  }
+}
+
+// Paused: the arms in the 700 x 500 window at (500, 350).
+TEST_F(RendererMenus, PausePreviewShowsTheArmsInTheirWindow) {
+  ShowBackdrop(0.25f);
+  renderer->AdvancePreviews(0.1f);
+  const std::vector<uint8_t>& shown = Render(true, 0);
+  if (const char* docs = std::getenv("GEARWRACK_DOCS_DIR")) {
+    EXPECT_TRUE(platform::scripted::WritePng(std::string(docs) + "/preview-window.png", kWidth, kHeight, shown));
+  }
+  ExpectWindowAt(shown, kArmsWindow);
+  const Window& w = kArmsWindow;
+  EXPECT_GT(LitPixels(shown, w.left, w.top, w.width, w.height), w.width * w.height / 20) << "the arms are in view";
+}
+
+// A shop preview has the small window; a number past the table shows an
+// empty one; paused with the shop's number 0 only the arms are drawn.
+TEST_F(RendererMenus, ShopPreviewsUseTheSmallWindow) {
+  ShowBackdrop(0.25f);
+  const Window& w = kShopWindow;
+  const std::vector<uint8_t> pickup = Render(false, 5);
+  ExpectWindowAt(pickup, w);
+  EXPECT_GT(LitPixels(pickup, w.left, w.top, w.width, w.height), 100) << "the health pickup is in view";
+
+  const std::vector<uint8_t> empty = Render(false, 8);
+  ExpectWindowAt(empty, w);
+  EXPECT_EQ(LitPixels(empty, w.left, w.top, w.width, w.height), 0);
+
+  const std::vector<uint8_t> pausedOnly = Render(true, 0);
+  EXPECT_EQ(Pixel(pausedOnly, 1220, 500), Pixel(pausedOnly, 100, 500)) << "no shop window beside the arms";
+}
+
+}  // namespace
