@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/window_native.h"
+
 namespace platform {
 namespace {
 
@@ -24,7 +26,9 @@ bool NobodyToAsk() {
 void SetUnattended(bool value) { unattended = value; }
 
 void MessageBox(const std::string& text, const std::string& caption) {
-  if (NobodyToAsk() || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr) != 0)
+  // Modal to the game window, so the game waits for the answer.
+  if (NobodyToAsk() ||
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), CurrentSdlWindow()) != 0)
     std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
 }
 
