@@ -6,13 +6,14 @@
 #include "world/tree.h"
 #include "world/tree_layouts.h"
 #include "world/world_lists.h"
+#include "platform/random.h"
 
 // After a tear-down nothing is left here; this frees the trees of a Game that
 // ends mid-game, when no physics step runs any more.
 Arena::~Arena() { ReleaseObjects(trees); }
 
 void Arena::PlantTrees(PhysicsWorld& physics, gpu::Device* device) {
-  const TreeLayout& layout = treeLayouts[static_cast<std::size_t>(std::rand()) % kTreeLayoutCount];
+  const TreeLayout& layout = treeLayouts[static_cast<std::size_t>(platform::Rand()) % kTreeLayoutCount];
   for (const TreeSpot& spot : layout) {
     trees.push_back(CreateTree({spot.x, 0.0f, spot.z}, device));
     physics.AddObstacleBody(trees.back()->body.get());

@@ -26,7 +26,7 @@ class Arena {
   Arena(const Arena&) = delete;
   Arena& operator=(const Arena&) = delete;
 
-  // Draws std::rand once to pick the layout (rand % 3), then creates the
+  // Draws platform::Rand once to pick the layout (rand % 3), then creates the
   // eight trees in order and adds each body to the obstacle list.
   void PlantTrees(PhysicsWorld& physics, gpu::Device* device);
   // The ground, then walls 0 to 3, into the bounds list.

@@ -1,6 +1,7 @@
 #include "world/scatter.h"
 
 #include <cstdlib>
+#include "platform/random.h"
 
 namespace {
 
@@ -8,7 +9,7 @@ constexpr int kScatterSpan = 50;
 constexpr int kScatterOffset = 25;
 constexpr float kClearance = 5.0f;
 
-float ScatterCoordinate() { return static_cast<float>(std::rand() % kScatterSpan - kScatterOffset); }
+float ScatterCoordinate() { return static_cast<float>(platform::Rand() % kScatterSpan - kScatterOffset); }
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 // Random places on the arena floor for the hazards. Both draw from the C
-// library generator (std::rand) in a fixed order, so a seeded game places
+// library generator (platform::Rand) in a fixed order, so a seeded game places
 // everything the same way again. World units; y is always 0.
 #pragma once
 

@@ -9,6 +9,7 @@
 #include "physics_test_support.h"
 #include "world/arena.h"
 #include "world/physics_world.h"
+#include "platform/random.h"
 
 namespace {
 
@@ -29,15 +30,15 @@ TEST(ArenaTest, LayoutIsTheFirstDrawModuloThreeAndUsesOneDraw) {
   bool seen[3] = {};
   for (unsigned seed = 1; seed < 40; ++seed) {
     std::srand(seed);
-    const int layout = std::rand() % 3;
-    const int secondDraw = std::rand();
+    const int layout = platform::Rand() % 3;
+    const int secondDraw = platform::Rand();
     seen[layout] = true;
 
     std::srand(seed);
     PhysicsWorld physics;
     Arena arena;
     arena.PlantTrees(physics, nullptr);
-    EXPECT_EQ(std::rand(), secondDraw) << "seed " << seed;
+    EXPECT_EQ(platform::Rand(), secondDraw) << "seed " << seed;
     ASSERT_EQ(arena.trees.size(), 8u);
     EXPECT_EQ(Ground(*arena.trees.front()), kLayoutEnds[layout].first) << "seed " << seed;
     EXPECT_EQ(Ground(*arena.trees.back()), kLayoutEnds[layout].last) << "seed " << seed;

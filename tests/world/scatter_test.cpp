@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "world/scatter.h"
+#include "platform/random.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ constexpr unsigned kSeed = 20240611;
 
 // What ScatterPosition must give for the next two draws, drawn here.
 glm::vec3 ExpectedScatter() {
-  const int x = std::rand() % 50 - 25;
-  const int z = std::rand() % 50 - 25;
+  const int x = platform::Rand() % 50 - 25;
+  const int z = platform::Rand() % 50 - 25;
   return {static_cast<float>(x), 0.0f, static_cast<float>(z)};
 }
 
@@ -40,11 +41,11 @@ TEST(ScatterTest, DrawsXThenZAsWholeNumbersFromMinus25To24) {
 // or more away is kept without a draw.
 TEST(ScatterTest, StartNearThePlayerIsReRolledAsOftenAsNeeded) {
   std::srand(kSeed);
-  const int firstDraw = std::rand();
+  const int firstDraw = platform::Rand();
   std::srand(kSeed);
   const glm::vec3 player = ExpectedScatter();
   const glm::vec3 clear = ExpectedScatter();
-  const int fifthDraw = std::rand();
+  const int fifthDraw = platform::Rand();
   ASSERT_GE(glm::distance(clear, player), 5.0f) << "pick another seed";
 
   const struct {
@@ -59,7 +60,7 @@ TEST(ScatterTest, StartNearThePlayerIsReRolledAsOftenAsNeeded) {
     const glm::vec3 placed = PlaceClearOfPlayer(player + start.offset, player);
     const glm::vec3 expected = start.kept ? player + start.offset : clear;
     EXPECT_EQ(placed, expected) << "offset " << start.offset.x << ", " << start.offset.z;
-    EXPECT_EQ(std::rand(), start.kept ? firstDraw : fifthDraw) << "draws used";
+    EXPECT_EQ(platform::Rand(), start.kept ? firstDraw : fifthDraw) << "draws used";
   }
 }
 
