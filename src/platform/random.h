@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+#include <glm/glm.hpp>
+
 namespace platform {
 
 constexpr int kRandMax = 32767;
@@ -19,6 +21,15 @@ inline float RandomSpread() {
   const int first = Rand();
   const int second = Rand();
   return static_cast<float>(first - second) / static_cast<float>(kRandMax);
+}
+
+// Three spreads drawn for x, then y, then z (one statement each, so the
+// order of draws is fixed).
+inline glm::vec3 RandomSpreadVector() {
+  const float x = RandomSpread();
+  const float y = RandomSpread();
+  const float z = RandomSpread();
+  return {x, y, z};
 }
 
 }  // namespace platform

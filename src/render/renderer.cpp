@@ -171,6 +171,7 @@ void Renderer::Shutdown() {
   freeCamera.reset();
   frustum.reset();
   debugLines.Shutdown();
+  rainEmitter.Shutdown();
   previewTarget.Shutdown();
   sceneTarget.Shutdown();
   previewQuad.Shutdown();

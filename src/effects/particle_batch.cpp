@@ -1,0 +1,73 @@
+#include "effects/particle_batch.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <numeric>
+
+#include "platform/texture_loader.h"
+
+namespace {
+
+constexpr int kVerticesPerSlot = 6;
+
+}  // namespace
+
+bool ParticleBatch::Initialize(gpu::Device* device, const std::string& texturePath, int slotCount) {
+  Shutdown();
+  if (!device) return false;
+  std::string error;
+  if (!gpu::CreateDDSTextureFromFile(*device, texturePath, texture, &error)) {
+    std::fprintf(stderr, "particle texture %s: %s\n", texturePath.c_str(), error.c_str());
+    return false;
+  }
+  vertexCount = indexCount = slotCount * kVerticesPerSlot;
+  vertices.assign(static_cast<std::size_t>(vertexCount), ParticleVertex{});
+  std::vector<uint32_t> indices(static_cast<std::size_t>(indexCount));
+  std::iota(indices.begin(), indices.end(), 0u);
+
+  const auto vertexBytes = static_cast<uint32_t>(vertices.size() * sizeof(ParticleVertex));
+  vertexBuffer = device->CreateBuffer({vertexBytes, gpu::Usage::Dynamic, gpu::BindVertexBuffer, true}, vertices.data());
+  if (!vertexBuffer) return false;
+  const auto indexBytes = static_cast<uint32_t>(indices.size() * sizeof(uint32_t));
+  indexBuffer = device->CreateBuffer({indexBytes, gpu::Usage::Default, gpu::BindIndexBuffer}, indices.data());
+  return indexBuffer != nullptr;
+}
+
+void ParticleBatch::Shutdown() {
+  indexBuffer.reset();
+  vertexBuffer.reset();
+  vertices = {};
+  texture.reset();
+  vertexCount = indexCount = 0;
+}
+
+void ParticleBatch::Clear() { std::fill(vertices.begin(), vertices.end(), ParticleVertex{}); }
+
+void ParticleBatch::WriteSquare(int slot, const glm::vec3& center, float halfSide, const glm::vec3& color) {
+  const glm::vec4 rgba(color, 1.0f);
+  const float left = center.x - halfSide, right = center.x + halfSide;
+  const float bottom = center.y - halfSide, top = center.y + halfSide;
+  ParticleVertex* six = &vertices[static_cast<std::size_t>(slot * kVerticesPerSlot)];
+  six[0] = {{left, bottom, center.z}, {0.0f, 1.0f}, rgba};
+  six[1] = {{left, top, center.z}, {0.0f, 0.0f}, rgba};
+  six[2] = {{right, bottom, center.z}, {1.0f, 1.0f}, rgba};
+  six[3] = {{right, bottom, center.z}, {1.0f, 1.0f}, rgba};
+  six[4] = {{left, top, center.z}, {0.0f, 0.0f}, rgba};
+  six[5] = {{right, top, center.z}, {1.0f, 0.0f}, rgba};
+}
+
+bool ParticleBatch::Upload(gpu::DeviceContext* context) {
+  if (!context) return false;
+  void* mapped = context->Map(*vertexBuffer);
+  if (!mapped) return false;
+  std::memcpy(mapped, vertices.data(), vertices.size() * sizeof(ParticleVertex));
+  context->Unmap(*vertexBuffer);
+  return true;
+}
+
+void ParticleBatch::Bind(gpu::DeviceContext* context) const {
+  context->IASetVertexBuffers(0, vertexBuffer.get(), sizeof(ParticleVertex), 0);
+  context->IASetIndexBuffer(indexBuffer.get(), gpu::Format::R32_UINT, 0);
+  context->IASetPrimitiveTopology(gpu::PrimitiveTopology::TriangleList);
+}

@@ -1,0 +1,59 @@
+// What an emitter draws with: its texture, six vertices per particle slot
+// rebuilt on the CPU every step and uploaded whole, and an index buffer
+// holding 0 .. vertexCount - 1 that never changes.
+//
+// Every slot is drawn: an empty slot's six vertices are zero, a square of no
+// area. Initialize allocates everything once; Shutdown (or destruction)
+// releases it. The GPU objects keep the device alive, so the batch may
+// outlive the renderer's context.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "effects/particle_records.h"
+#include "platform/gpu.h"
+
+class ParticleBatch {
+ public:
+  // Loads the DDS texture at texturePath (relative to the game directory) and
+  // creates the buffers for slotCount squares. False, with a message on
+  // stderr for a texture that cannot be loaded, at the first failure.
+  bool Initialize(gpu::Device* device, const std::string& texturePath, int slotCount);
+  void Shutdown();
+
+  // Zeroes every vertex, writes the square of each of the first count
+  // records (half side halfSide(record), in the x-y plane, the record's
+  // colour with alpha 1), then discard-maps the vertex buffer and copies
+  // every vertex. False when it cannot be mapped (the buffer keeps the
+  // previous vertices) or was never created (nothing is written).
+  template <class Record, class HalfSide>
+  bool Rebuild(gpu::DeviceContext* context, const std::vector<Record>& records, int count, HalfSide halfSide) {
+    if (!vertexBuffer) return false;
+    Clear();
+    for (int i = 0; i < count; ++i) {
+      const Record& record = records[static_cast<std::size_t>(i)];
+      WriteSquare(i, record.position, halfSide(record), record.color);
+    }
+    return Upload(context);
+  }
+
+  // Vertex buffer in slot 0 (stride 36), 32-bit indices, triangle list.
+  void Bind(gpu::DeviceContext* context) const;
+  gpu::ShaderResourceView* GetTexture() const { return texture.get(); }
+  int GetIndexCount() const { return indexCount; }
+  const std::vector<ParticleVertex>& GetVertices() const { return vertices; }
+
+ private:
+  void Clear();
+  void WriteSquare(int slot, const glm::vec3& center, float halfSide, const glm::vec3& color);
+  bool Upload(gpu::DeviceContext* context);
+
+  std::shared_ptr<gpu::ShaderResourceView> texture;
+  int vertexCount = 0;
+  int indexCount = 0;
+  std::vector<ParticleVertex> vertices;
+  std::shared_ptr<gpu::Buffer> vertexBuffer;
+  std::shared_ptr<gpu::Buffer> indexBuffer;
+};

@@ -1,0 +1,74 @@
+#include "effects/particle_emitter.h"
+
+#include "effects/particle_slots.h"
+#include "platform/random.h"
+
+namespace {
+
+constexpr int kBurstCapacity = 501;
+constexpr int kStatusCapacity = 2;
+
+}  // namespace
+
+bool ParticleEmitter::InitializeBurst(gpu::Device* device, const std::string& texturePath,
+                                      const glm::vec3& emitterPosition, const glm::vec3& particleColor,
+                                      bool smallBurstOption, bool flashOption, bool fadeToGreyOption) {
+  smallBurst = smallBurstOption;
+  flash = flashOption;
+  fadeToGrey = fadeToGreyOption;
+  looping = false;
+  particleSize = 0.2f;
+  burstSize = smallBurst ? 25.0f : flash ? 30.0f : 500.0f;
+  emitTimer = 2.0f;
+  capacity = kBurstCapacity;
+  return Initialize(device, texturePath, emitterPosition, particleColor);
+}
+
+bool ParticleEmitter::InitializeStatus(gpu::Device* device, const std::string& texturePath,
+                                       const glm::vec3& emitterPosition, const glm::vec3& particleColor,
+                                       bool loopingOption) {
+  looping = loopingOption;
+  smallBurst = flash = fadeToGrey = false;
+  particleSize = 0.3f;
+  burstSize = 1.0f;
+  emitTimer = 1.0f;
+  capacity = kStatusCapacity;
+  return Initialize(device, texturePath, emitterPosition, particleColor);
+}
+
+bool ParticleEmitter::Initialize(gpu::Device* device, const std::string& texturePath,
+                                 const glm::vec3& emitterPosition, const glm::vec3& particleColor) {
+  finished = false;
+  position = emitterPosition;
+  color = particleColor;
+  particles.assign(static_cast<std::size_t>(capacity), Particle{});
+  particleCount = 0;
+  return batch.Initialize(device, texturePath, capacity);
+}
+
+void ParticleEmitter::Shutdown() {
+  batch.Shutdown();
+  particles = {};
+  particleCount = 0;
+}
+
+// The batch starts around a point scaled down from the emitter's position
+// (the drawing adds the position again). Scattered particles get a random
+// velocity of up to 0.5 per axis, six draws each, x before y before z.
+void ParticleEmitter::EmitBatch(float horizontalScale, float life, bool scattered) {
+  const glm::vec3 start(position.x * horizontalScale, position.y * 0.1f, position.z * horizontalScale);
+  for (int emitted = 0; emitted < static_cast<int>(burstSize); ++emitted) {
+    Particle particle;
+    particle.position = start;
+    particle.color = color;
+    if (scattered) particle.velocity = platform::RandomSpreadVector() * 0.5f;
+    particle.alive = true;
+    particle.size = particleSize;
+    particle.life = life;
+    InsertByDepth(particles, particleCount, particle);
+  }
+}
+
+bool ParticleEmitter::UploadVertices(gpu::DeviceContext* context) {
+  return batch.Rebuild(context, particles, particleCount, [](const Particle& particle) { return particle.size; });
+}
