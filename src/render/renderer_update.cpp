@@ -1,5 +1,6 @@
 #include "app/input_state.h"
 #include "platform/clock.h"
+#include "player/player_controller.h"
 #include "render/renderer.h"
 #include "ui/ui_manager.h"
 
@@ -33,7 +34,11 @@ void Renderer::Update(const platform::GamePad::State& padState, InputState& inpu
   pistolPreview->Update(dt);
 }
 
-void Renderer::MovePlayerAndCamera(const platform::GamePad::State&, InputState&, float, Player*, bool) {}
+void Renderer::MovePlayerAndCamera(const platform::GamePad::State& padState, InputState& input, float dt,
+                                   Player* player, bool gamePadControl) {
+  if (!player) return;
+  ::MovePlayerAndCamera(*player, *playerCamera, padState, input, dt, uiManager->sensitivity, gamePadControl);
+}
 
 void Renderer::ToggleDebugModes(const InputState& input) {
   ToggleWhileHeld(input, 'O', debugCameraActive, debugCameraToggleTime);

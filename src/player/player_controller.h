@@ -1,0 +1,64 @@
+// The player controller: walking relative to the camera, looking with the
+// mouse or the right stick, and turning the model to the camera's direction.
+// Runs once per playing frame before the physics step (the renderer's
+// update calls MovePlayerAndCamera while the free camera is off).
+//
+// Units: world units, seconds, radians. Nothing is owned; the camera is the
+// renderer's player camera.
+#pragma once
+
+#include "app/input_state.h"
+#include "platform/input_devices.h"
+#include "player/player.h"
+#include "render/camera.h"
+
+// What steers the walk this frame: W, A, S, D held, or with the pad in
+// control its left stick (-1..1, +y forward).
+struct MoveControls {
+  bool forward = false, left = false, back = false, right = false;
+  bool usePad = false;
+  float stickX = 0.0f, stickY = 0.0f;
+};
+
+// W, A, S, D from the live keyboard, or the stick when the pad option is on
+// and a pad is connected.
+MoveControls ReadMoveControls(const platform::GamePad::State& pad, bool gamePadControl);
+
+// The unit walk direction on the ground (zero when nothing is held).
+glm::vec3 MoveDirection(const Camera& camera, const MoveControls& controls, float dt);
+// Units per second for walking along `direction`: 20, 5 in mud or webbed,
+// times 0.65 backwards and 0.75 sideways.
+float MoveSpeed(const Player& player, const Camera& camera, const glm::vec3& direction);
+// Turns the camera by the relative mouse (pad off) or the right stick (pad
+// on), scaled by the sensitivity setting (0..1); pitch stays in +-0.75.
+// `consumedMouse` is the mouse state the camera used last; it catches up
+// with `mouse` whenever the two differ.
+void Look(Camera& camera, const platform::MouseDeviceState& mouse, platform::MouseDeviceState& consumedMouse,
+          const platform::GamePad::State& pad, float dt, float sensitivity, bool gamePadControl);
+// The model's turn about y so that it faces where the camera looks.
+float FacingAngle(const Camera& camera);
+
+// One frame of movement and look; a frozen player neither walks nor looks.
+void MovePlayer(Player& player, Camera& camera, const MoveControls& controls, const platform::MouseDeviceState& mouse,
+                platform::MouseDeviceState& consumedMouse, const platform::GamePad::State& pad, float dt,
+                float sensitivity, bool gamePadControl);
+// MovePlayer with the controls read from the live keyboard or the pad and
+// the mouse from the input state.
+void MovePlayerAndCamera(Player& player, Camera& camera, const platform::GamePad::State& pad, InputState& input,
+                         float dt, float sensitivity, bool gamePadControl);
+
+// The player's world matrix: its facing, then its position. The renderer
+// draws the player and its gun with it (after the model's own scale and turn).
+xm::mat4 PlayerWorld(const Player& player);
+// Points the camera from behind the player's shoulder (the anchor
+// (-0.85, 0.85, 0) in player space).
+void FollowPlayer(Camera& camera, const Player& player);
+
+// The game's per-frame player input, around the weapon actions and
+// Player::Update: BeginPlayerFrame picks the walk clip from the direction
+// code (0 none, 1 back, 2 back-left, 3 back-right, 4 forward, 5 forward-right,
+// 6 forward-left, 7 left, 8 right; a frozen player keeps its clip) and counts
+// the fire cooldown down; FinishPlayerFrame aims the body where the camera
+// looks, clears the in-mud flag and lifts the box to span the body's height.
+void BeginPlayerFrame(Player& player, int directionCode, float dt);
+void FinishPlayerFrame(Player& player, const Camera& camera);
