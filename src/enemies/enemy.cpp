@@ -1,0 +1,55 @@
+#include "enemies/enemy.h"
+
+#include "platform/clock.h"
+
+namespace {
+const char* const kHitSoundFile = "Assets/Audio/EnemyEffects/Enemy_Hit1.wav";
+constexpr float kMeleeCooldown = 0.5f;
+}  // namespace
+
+Enemy::Enemy(platform::AudioEngine* engine)
+    : hitSound(std::make_unique<platform::SoundEffect>(engine, kHitSoundFile)),
+      hitSoundInstance(hitSound->CreateInstance()) {}
+
+void Enemy::Release() {
+  GameObject::Release();
+  if (freezeEffect) freezeEffect->Shutdown();
+  freezeEffect.reset();
+}
+
+bool Enemy::Setup(gpu::Device*, const std::string&, const glm::vec3&) { return true; }
+
+void Enemy::TickTimers(float dt) {
+  if (hitSoundCooldown > 0.0f) hitSoundCooldown -= dt;
+  if (health <= kLowHealth) lowHealth = true;
+}
+
+void Enemy::TakeDamage(float amount, DamageMode mode, float volume) {
+  switch (mode) {
+    case DamageMode::Plain:
+      health -= amount;
+      return;
+    case DamageMode::Melee:
+      if (hitSoundCooldown > 0.0f) return;
+      if (hitSoundInstance) {
+        hitSoundInstance->Stop(true);
+        hitSoundInstance->SetVolume(volume);
+        hitSoundInstance->Play();
+      }
+      health -= amount;
+      MarkHit();
+      hitSoundCooldown = kMeleeCooldown;
+      return;
+  }
+}
+
+void Enemy::MarkHit() {
+  if (hitFlash) return;
+  hitFlash = true;
+  hitTime = platform::TimeGetTime();
+}
+
+void Enemy::Freeze() {
+  frozen = true;
+  if (body) body->mass = 0.0f;
+}

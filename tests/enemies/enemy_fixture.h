@@ -1,0 +1,82 @@
+// A player from the generated content, a stepped millisecond clock and a
+// loopback audio engine (so sounds really play, silently), plus the lists a
+// robot's frame writes to. Everything a test makes is freed at tear-down.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "../player/player_fixture.h"
+#include "enemies/bomb_enemy.h"
+#include "enemies/target.h"
+#include "platform/clock.h"
+
+class EnemyFixture : public PlayerFixture {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  void SetUp() override {
+    PlayerFixture::SetUp();
+    platform::InstallClock(&clock);
+    std::srand(7);
+    player->body->position = {0.0f, 2.0f, 0.0f};
+    player->body->velocity = glm::vec3(0.0f);
+  }
+  void TearDown() override {
+    for (Enemy* enemy : enemies) {
+      enemy->Release();
+      delete enemy;
+    }
+    for (PositionalSound* sound : sounds) delete sound;
+    for (ParticleEmitter* smoke : smokeEffects) {
+      smoke->Shutdown();
+      delete smoke;
+    }
+    DestroyBursts(debris);
+    platform::UseSystemClock();
+    PlayerFixture::TearDown();
+  }
+
+  // A melee robot of wave 1 with both clips, as the spawner makes it.
+  Target* AddTarget(const glm::vec3& at) {
+    auto* robot = new Target(&engine);
+    EXPECT_TRUE(robot->Setup(nullptr, "Assets/RobotAttack.mesh", at, 1));
+    robot->AddClip("Assets/RobotAttack.anim", Target::kAttackClip);
+    robot->AddClip("Assets/RobotMove.anim", Target::kWalkClip);
+    robot->currentClip = robot->clips[Target::kWalkClip].get();
+    robot->body->mass = Enemy::kThawedMass;
+    enemies.push_back(robot);
+    return robot;
+  }
+  BombEnemy* AddBomb(const glm::vec3& at) {
+    auto* bomb = new BombEnemy(&engine);
+    EXPECT_TRUE(bomb->Setup(nullptr, "Assets/BombEnemy.mesh", at));
+    bomb->AddClip("Assets/BombEnemy.anim", 0);
+    bomb->currentClip = bomb->clips[0].get();
+    bomb->body->mass = Enemy::kThawedMass;
+    enemies.push_back(bomb);
+    return bomb;
+  }
+
+  // One frame of the robot with the clock moved on by the frame time.
+  void Frame(Target& robot, float dt = kFrame) {
+    clock.Advance(dt);
+    robot.Think(dt, *player, sounds, &engine);
+  }
+  void Frame(BombEnemy& bomb, float dt = kFrame) {
+    clock.Advance(dt);
+    bomb.Think(dt, *player, sounds, &engine, enemies, smokeEffects, debris, 1.0f);
+  }
+  void ActivateDecoy(const glm::vec3& at) {
+    player->decoyActive = true;
+    player->decoy->body->position = at;
+  }
+
+  platform::SteppedClock clock{100000};
+  platform::AudioEngine engine{platform::AudioEngine_Loopback};
+  std::vector<Enemy*> enemies;
+  SoundList sounds;
+  SmokeEffects smokeEffects;
+  DebrisList debris;
+};
