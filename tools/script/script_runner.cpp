@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/missing_files.h"
 #include "platform/scripted_input.h"
 #include "platform/system.h"
 
@@ -36,6 +37,7 @@ ScriptRunner::ScriptRunner(Script playedScript)
 bool ScriptRunner::Run(std::string& output) {
   platform::InstallClock(&clock);
   platform::SetUnattended(true);
+  platform::ForgetMissingFiles();  // each session reports only its own
   // Nobody listens to a scripted session: mix into OpenAL's null output
   // unless the caller chose a device.
   setenv("ALSOFT_DRIVERS", "null", 0);
