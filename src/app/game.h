@@ -31,6 +31,7 @@
 namespace platform {
 class Window;
 }
+class Player;
 
 // One page's elements, shown and hidden together. The first element is the
 // one whose visibility tells whether the page is showing.
@@ -67,6 +68,13 @@ class Game {
   // The option values as the sound rules use them.
   VolumeSettings Volumes() const;
   void RefreshOptionLabels();
+
+  // The head-up display of the playing frame (hud_refresh.cpp): the reloading
+  // icon and the reticle; every text, icon, arrow and overlay with the
+  // spawner's enemy count; the boss bar's fill. Nothing without a UIManager.
+  void RefreshReloading(const Player& player, float dt);
+  void RefreshHud(const Player& player, size_t enemiesLeft, float dt);
+  void RefreshBossBar(float bossHealth, float bossMaxHealth);
 
   GameState previousState = GameState::None;
   GameState state = GameState::Splash;
