@@ -1,0 +1,73 @@
+#include "enemies/wave_spawner.h"
+
+#include <cstdlib>
+
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "world/world_lists.h"
+
+namespace {
+const char* const kNotTheseGuysAgain = "Assets/Audio/PlayerEffects/VoiceLines/NotTheseGuysAgain.wav";
+constexpr float kWaveVoiceVolume = 0.7f;
+}  // namespace
+
+WaveSpawner::~WaveSpawner() {
+  ReleaseObjects(enemies);
+  for (PositionalSound* sound : sounds) delete sound;
+}
+
+void WaveSpawner::Initialize(gpu::Device* gpuDevice, const VolumeSettings& settings) {
+  std::srand(static_cast<unsigned>(platform::CurrentTimeSeconds()));
+  spawnPoints = {glm::vec3{-57.0f, 0.0f, 0.0f}, glm::vec3{-16.0f, 0.0f, -57.0f}, glm::vec3{36.78f, 0.0f, 57.0f},
+                 glm::vec3{57.0f, 0.0f, -2.3f}};
+  masterVolume = &settings.global;
+  effectsVolume = &settings.effects;
+  device = gpuDevice;
+}
+
+void WaveSpawner::StartNextWave(PhysicsWorld& physics, Player& player, platform::AudioEngine* engine) {
+  ++waveNumber;
+  if (waveNumber % 3 == 0) return StartBossWave(physics, engine);
+  spawnLimit = static_cast<uint32_t>(platform::Rand() % 2) + waveNumber * 3;
+  spawnedThisWave = 0;
+  bossWave = false;
+  // The draw happens every wave; the line only from the second wave on.
+  if (platform::Rand() % 5 != 0 && waveNumber > 1)
+    PlayWorldSound(sounds, engine, kNotTheseGuysAgain, player.body->position, kWaveVoiceVolume);
+}
+
+void WaveSpawner::StartBossWave(PhysicsWorld& physics, platform::AudioEngine* engine) {
+  ++bossWaveCount;
+  AddSpiderBoss(physics, engine);
+  ++spawnedThisWave;
+  spawnTimer = 0.0f;
+  bossWave = true;
+  // The first boss fights alone; from the second on, the boss brings as many
+  // robots as there have been boss waves, plus 0 to 2.
+  if (bossWaveCount > 1) {
+    spawnLimit = bossWaveCount + static_cast<uint32_t>(platform::Rand() % 3);
+    spawnedThisWave = 0;
+  }
+}
+
+void WaveSpawner::AddSpiderBoss(PhysicsWorld& /*physics*/, platform::AudioEngine* /*engine*/) {}
+
+void WaveSpawner::DestroyAll(PhysicsWorld& physics) {
+  while (!enemies.empty()) RemoveEnemy(0, physics);
+}
+
+void WaveSpawner::RemoveEnemy(std::size_t index, PhysicsWorld& physics) {
+  const RigidbodyVolume* body = enemies[index]->body.get();
+  physics.RemoveDynamicBody(body);
+  physics.RemoveObstacleBody(body);
+  physics.RemoveEnemyBody(body);
+  RemoveObject(enemies, index);
+}
+
+void WaveSpawner::DropFinishedSounds() {
+  std::erase_if(sounds, [](PositionalSound* sound) {
+    if (!sound->HasFinished()) return false;
+    delete sound;
+    return true;
+  });
+}

@@ -1,0 +1,132 @@
+// WaveSpawner: owns every enemy of a running game. It sizes each wave from
+// its number, releases one robot every 0.35 s at one of four spawn points,
+// steers the ground robots apart and around obstacles, runs each enemy's
+// frame, and removes dead ones. It also owns the world-placed sounds enemy
+// and combat code start (freed once they have finished playing).
+//
+// Units: world units and seconds. Ownership: `enemies` and `sounds` hold
+// owning raw pointers; an enemy's body sits in the PhysicsWorld's dynamic and
+// enemy lists from its release until the spawner takes it out, just before
+// the enemy is destroyed. Pointers from GetEnemies go invalid at the next
+// Update (a dead enemy is deleted there) and at DestroyAll. Initialize runs
+// before the first Update; the device and the volume settings given to it
+// must outlive the spawner. DestroyAll runs while the PhysicsWorld still
+// exists; the destructor only frees what is left.
+//
+// Every random draw goes through platform::Rand in a fixed order, so a game
+// seeded through Initialize (or std::srand) replays exactly.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "audio/volume_settings.h"
+#include "enemies/bomb_enemy.h"
+#include "enemies/enemy_sounds.h"
+#include "world/physics_world.h"
+
+// The parts of the game's world one spawner frame reads and writes.
+struct WaveWorld {
+  Player& player;
+  const std::vector<GameObject*>& trees;
+  const std::vector<GameObject*>& explosiveBarrels;
+  const std::vector<GameObject*>& freezeBarrels;
+  PhysicsWorld& physics;
+  SmokeEffects& smokeEffects;
+  DebrisList& debris;
+  platform::AudioEngine* engine;
+};
+
+// The robots a release can produce, in the order of the kind draw.
+enum class RobotKind { Bomb, Melee, LaserDrone, ChainGunDrone, RocketDrone };
+
+class WaveSpawner {
+ public:
+  static constexpr float kReleaseInterval = 0.35f;
+  static constexpr float kGroundFloor = 2.0f;
+  static constexpr float kAirFloor = 1.0f;
+  static constexpr float kReleasedMass = 2.5f;
+  static constexpr float kReplacementMass = 5.0f;
+
+  WaveSpawner() = default;
+  // Frees whatever DestroyAll left (nothing, when it ran) and every sound.
+  ~WaveSpawner();
+  WaveSpawner(const WaveSpawner&) = delete;
+  WaveSpawner& operator=(const WaveSpawner&) = delete;
+
+  // Seeds the random generator with platform::CurrentTimeSeconds, sets the
+  // spawn points, the volume pointers and the device.
+  void Initialize(gpu::Device* gpuDevice, const VolumeSettings& settings);
+  // One playing frame: at most one release, then every enemy's steering and
+  // frame, the removal of the first dead one, the floor, and the sound upkeep.
+  // spawningSuspended is the game's between-waves flag.
+  void Update(float dt, const WaveWorld& world, bool spawningSuspended);
+  // Starts the next wave: its size, or a boss wave every third wave.
+  void StartNextWave(PhysicsWorld& physics, Player& player, platform::AudioEngine* engine);
+  // Takes every enemy's body out of the physics lists, then releases and
+  // destroys the enemy, in list order; the list ends empty.
+  void DestroyAll(PhysicsWorld& physics);
+
+  std::vector<Enemy*>& GetEnemies() { return enemies; }
+  void AddSound(PositionalSound* sound) { sounds.push_back(sound); }
+  SoundList& GetSounds() { return sounds; }
+
+  uint32_t GetWaveNumber() const { return waveNumber; }
+  uint32_t GetSpawnLimit() const { return spawnLimit; }
+  uint32_t GetSpawnedThisWave() const { return spawnedThisWave; }
+  uint32_t GetEnemyCount() const { return enemyCount; }
+  bool IsBossWave() const { return bossWave; }
+  const std::array<glm::vec3, 4>& GetSpawnPoints() const { return spawnPoints; }
+
+  // The separation push of one enemy from the others (the last overlapping
+  // neighbour in list order decides), at most separationGain long.
+  glm::vec3 Separation(const Enemy& enemy) const;
+  // The push away from every object within 8 units, at most avoidanceGain long.
+  glm::vec3 Avoidance(const Enemy& enemy, const std::vector<GameObject*>& objects) const;
+
+ private:
+  bool ReleaseDue(bool spawningSuspended) const;
+  void ReleaseRobot(const WaveWorld& world);
+  void StartBossWave(PhysicsWorld& physics, platform::AudioEngine* engine);
+  // The spider boss is not built yet: a boss wave opens without it.
+  void AddSpiderBoss(PhysicsWorld& physics, platform::AudioEngine* engine);
+  // A constructed and set-up robot of kind with its clips, or null for the
+  // drones, which are not built yet (their releases leave the slot empty).
+  Enemy* CreateRobot(RobotKind kind, const glm::vec3& spawnPoint, platform::AudioEngine* engine);
+  // Appends the robot and gives its body the release settings and lists.
+  void AddRobot(Enemy* robot, float mass, PhysicsWorld& physics);
+  // Runs every enemy from the front; returns after removing a dead one.
+  void RunEnemies(float dt, const WaveWorld& world);
+  void RunKindFrame(Enemy& enemy, float dt, const WaveWorld& world);
+  glm::vec3 Steering(const Enemy& enemy, const WaveWorld& world) const;
+  // Removes the enemy at index, then puts a fresh one of its kind (ground
+  // robots only) at a random spawn point.
+  void ReplaceLostRobot(std::size_t index, PhysicsWorld& physics, platform::AudioEngine* engine);
+  void RemoveEnemy(std::size_t index, PhysicsWorld& physics);
+  void KeepAboveFloor(Enemy& enemy) const;
+  void DropFinishedSounds();
+  float EffectsVolume() const { return *masterVolume * *effectsVolume; }
+
+  std::vector<Enemy*> enemies;
+  uint32_t spawnLimit = 3;
+  uint32_t enemyCount = 0;
+  float spawnTimer = 0.0f;
+  float separationGain = 70.0f;
+  float avoidanceGain = 20.0f;
+  uint32_t waveNumber = 0;
+  uint32_t bossWaveCount = 0;
+  bool bossWave = true;  // blocks releases until the first wave starts
+  const float* masterVolume = nullptr;
+  const float* effectsVolume = nullptr;
+  float separationRadius = 1.0f;
+  float avoidanceRadius = 7.0f;
+  std::array<glm::vec3, 4> spawnPoints{};
+  gpu::Device* device = nullptr;
+  uint32_t spawnedThisWave = 0;
+  SoundList sounds;
+};
+
+// Bomb or Melee for the ground robots; nothing for every other enemy.
+std::optional<RobotKind> GroundRobotKind(const Enemy& enemy);

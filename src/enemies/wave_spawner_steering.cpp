@@ -1,0 +1,41 @@
+#include <glm/geometric.hpp>
+
+#include "enemies/wave_spawner.h"
+
+namespace {
+// Scales a push longer than 1 down to length 1.
+glm::vec3 AtMostUnit(const glm::vec3& push) {
+  const float length = glm::length(push);
+  return length > 1.0f ? push / length : push;
+}
+}  // namespace
+
+glm::vec3 WaveSpawner::Steering(const Enemy& enemy, const WaveWorld& world) const {
+  return Separation(enemy) + Avoidance(enemy, world.trees) + Avoidance(enemy, world.explosiveBarrels) +
+         Avoidance(enemy, world.freezeBarrels);
+}
+
+// Two robots at one point divide by zero here; the non-finite push then
+// carries the robot's position off and the enemy loop replaces it.
+glm::vec3 WaveSpawner::Separation(const Enemy& enemy) const {
+  const float reach = 2.0f * separationRadius;
+  glm::vec3 push(0.0f);
+  for (const Enemy* other : enemies) {
+    if (other == &enemy) continue;
+    const glm::vec3 away = enemy.body->position - other->body->position;
+    const float distance = glm::length(away);
+    if (distance < reach) push = away * reach / (distance * distance);
+  }
+  return AtMostUnit(push) * separationGain;
+}
+
+glm::vec3 WaveSpawner::Avoidance(const Enemy& enemy, const std::vector<GameObject*>& objects) const {
+  const float reach = avoidanceRadius + separationRadius;
+  glm::vec3 push(0.0f);
+  for (const GameObject* object : objects) {
+    const glm::vec3 away = enemy.body->position - object->body->position;
+    const float distance = glm::length(away);
+    if (distance < reach) push += (away / distance) * (reach - distance) / reach;
+  }
+  return AtMostUnit(push) * avoidanceGain;
+}

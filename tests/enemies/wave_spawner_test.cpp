@@ -1,0 +1,370 @@
+// The wave spawner on the real robots, physics world and loopback audio:
+// wave sizes, the release cadence and spawn points, the seeded choice of
+// kinds, removal of the dead and of lost robots, tear-down and replay.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "enemies/wave_spawner.h"
+#include "enemy_fixture.h"
+#include "platform/random.h"
+
+namespace {
+
+// What a release produced: a bomb, a melee robot, or nothing (a drone slot).
+enum class Released { Nothing, Bomb, Melee };
+
+class WaveSpawnerTest : public EnemyFixture {
+ protected:
+  void SetUp() override {
+    EnemyFixture::SetUp();
+    spawner.Initialize(nullptr, volumes);
+  }
+  void TearDown() override {
+    spawner.DestroyAll(physics);
+    EnemyFixture::TearDown();
+  }
+
+  // One spawner frame with the clock moved on; returns what was released.
+  Released Step(float dt, bool suspended = false) {
+    clock.Advance(dt);
+    const uint32_t before = spawner.GetSpawnedThisWave();
+    const std::vector<Enemy*>& list = spawner.GetEnemies();
+    const Enemy* lastBefore = list.empty() ? nullptr : list.back();
+    spawner.Update(dt, World(), suspended);
+    if (spawner.GetSpawnedThisWave() == before || list.empty() || list.back() == lastBefore) return Released::Nothing;
+    return dynamic_cast<BombEnemy*>(list.back()) ? Released::Bomb : Released::Melee;
+  }
+  WaveWorld World() {
+    return {*player, trees, explosiveBarrels, freezeBarrels, physics, smokeEffects, debris, &engine};
+  }
+  // Starts waves until `wave` is the current one.
+  void StartWave(uint32_t wave) {
+    while (spawner.GetWaveNumber() < wave) spawner.StartNextWave(physics, *player, &engine);
+  }
+  // Frames of 0.36 s (a release every other frame) until the wave is out.
+  std::vector<Released> ReleaseWholeWave() {
+    std::vector<Released> kinds;
+    for (int frame = 0; frame < 200 && spawner.GetSpawnedThisWave() < spawner.GetSpawnLimit(); ++frame) {
+      const uint32_t before = spawner.GetSpawnedThisWave();
+      const Released kind = Step(0.36f);
+      if (spawner.GetSpawnedThisWave() != before) kinds.push_back(kind);
+    }
+    return kinds;
+  }
+  bool AtSpawnPoint(const Enemy& enemy) const {
+    for (const glm::vec3& point : spawner.GetSpawnPoints())
+      if (enemy.body->position.x == point.x && enemy.body->position.z == point.z) return true;
+    return false;
+  }
+
+  VolumeSettings volumes;
+  std::vector<GameObject*> trees, explosiveBarrels, freezeBarrels;
+  WaveSpawner spawner;
+};
+
+TEST_F(WaveSpawnerTest, InitializeSeedsFromTheClockSeconds) {
+  platform::SteppedClock seeded(1000, 424242);
+  platform::InstallClock(&seeded);
+  WaveSpawner other;
+  other.Initialize(nullptr, volumes);
+  std::vector<int> draws;
+  for (int i = 0; i < 5; ++i) draws.push_back(platform::Rand());
+  std::srand(424242);
+  for (int draw : draws) EXPECT_EQ(draw, platform::Rand());
+  platform::InstallClock(&clock);
+}
+
+TEST_F(WaveSpawnerTest, WaveSizesFollowTheWaveNumber) {
+  struct Expected {
+    uint32_t wave, least, most;
+    bool boss;
+  };
+  // Wave 3 keeps the old limit but releases nothing: the boss fights alone.
+  const Expected table[] = {{1, 3, 4, false},   {2, 6, 7, false},   {4, 12, 13, false}, {5, 15, 16, false},
+                            {6, 2, 4, true},    {7, 21, 22, false}, {9, 3, 5, true},    {10, 30, 31, false}};
+  for (const Expected& row : table) {
+    std::vector<uint32_t> seen;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+      WaveSpawner waves;
+      std::srand(seed);
+      while (waves.GetWaveNumber() < row.wave) waves.StartNextWave(physics, *player, &engine);
+      EXPECT_EQ(waves.IsBossWave(), row.boss) << "wave " << row.wave;
+      seen.push_back(waves.GetSpawnLimit());
+    }
+    EXPECT_EQ(*std::min_element(seen.begin(), seen.end()), row.least) << "wave " << row.wave;
+    EXPECT_EQ(*std::max_element(seen.begin(), seen.end()), row.most) << "wave " << row.wave;
+  }
+}
+
+TEST_F(WaveSpawnerTest, NothingIsReleasedBeforeTheFirstWaveOrBesideTheFirstBoss) {
+  for (int frame = 0; frame < 20; ++frame) Step(0.5f);
+  EXPECT_TRUE(spawner.GetEnemies().empty());
+  StartWave(3);
+  for (int frame = 0; frame < 20; ++frame) Step(0.5f);
+  EXPECT_EQ(spawner.GetSpawnedThisWave(), 1u);  // the boss's slot
+  EXPECT_TRUE(spawner.GetEnemies().empty());
+}
+
+TEST_F(WaveSpawnerTest, ReleasesOnlyOnTheFrameAfterTheTimerPasses035) {
+  struct Cadence {
+    float dt;
+    int framesPerRelease;
+  };
+  for (const Cadence& row : {Cadence{0.1f, 5}, Cadence{0.2f, 3}, Cadence{0.35f, 3}, Cadence{0.5f, 2}}) {
+    WaveSpawner cadence;
+    cadence.Initialize(nullptr, volumes);
+    cadence.StartNextWave(physics, *player, &engine);
+    std::vector<int> releaseFrames;
+    for (int frame = 1; frame <= 30 && cadence.GetSpawnedThisWave() < cadence.GetSpawnLimit(); ++frame) {
+      const uint32_t before = cadence.GetSpawnedThisWave();
+      cadence.Update(row.dt, World(), false);
+      if (cadence.GetSpawnedThisWave() > before) releaseFrames.push_back(frame);
+    }
+    ASSERT_EQ(releaseFrames.size(), cadence.GetSpawnLimit()) << "dt " << row.dt;
+    for (std::size_t i = 0; i < releaseFrames.size(); ++i)
+      EXPECT_EQ(releaseFrames[i], row.framesPerRelease * static_cast<int>(i + 1)) << "dt " << row.dt;
+    cadence.DestroyAll(physics);
+  }
+}
+
+TEST_F(WaveSpawnerTest, ReleasedRobotsStandAtASpawnPointRegisteredWithPhysics) {
+  StartWave(7);
+  const std::vector<Released> kinds = ReleaseWholeWave();
+  EXPECT_EQ(kinds.size(), spawner.GetSpawnLimit());
+  ASSERT_FALSE(spawner.GetEnemies().empty());
+  for (Enemy* enemy : spawner.GetEnemies()) {
+    EXPECT_TRUE(AtSpawnPoint(*enemy));
+    EXPECT_FLOAT_EQ(enemy->body->position.y, WaveSpawner::kGroundFloor);
+    EXPECT_EQ(enemy->body->kind, BodyKind::Box);
+    EXPECT_EQ(enemy->body->box.halfExtents, glm::vec3(1.0f, 2.5f, 1.0f));
+    EXPECT_FLOAT_EQ(enemy->body->sphere.radius, 1.5f);
+    EXPECT_FLOAT_EQ(enemy->body->mass, WaveSpawner::kReleasedMass);
+    EXPECT_EQ(enemy->GetReward(), 10u);
+    EXPECT_TRUE(physics.Holds(enemy->body.get()));
+    ASSERT_NE(enemy->currentClip, nullptr);
+  }
+  EXPECT_EQ(spawner.GetEnemyCount(), spawner.GetEnemies().size());
+}
+
+TEST_F(WaveSpawnerTest, TheBetweenWavesFlagHoldsReleasesBack) {
+  StartWave(1);
+  for (int frame = 0; frame < 10; ++frame) EXPECT_EQ(Step(0.5f, true), Released::Nothing);
+  EXPECT_EQ(spawner.GetSpawnedThisWave(), 0u);
+  Step(0.01f);  // the timer ran on while held: the first free frame releases
+  EXPECT_EQ(spawner.GetSpawnedThisWave(), 1u);
+}
+
+TEST_F(WaveSpawnerTest, KindAndSpawnPointComeFromTheDrawsInOrder) {
+  for (unsigned seed = 1; seed <= 30; ++seed) {
+    WaveSpawner one;
+    one.Initialize(nullptr, volumes);
+    one.StartNextWave(physics, *player, &engine);
+    std::srand(seed);
+    one.Update(0.4f, World(), false);
+    one.Update(0.4f, World(), false);
+    // The same draws by hand: kind (1 to 3 draws), then the spawn point.
+    std::srand(seed);
+    Released expected = Released::Nothing;
+    if (platform::Rand() % 8 == 0)
+      expected = Released::Bomb;
+    else if (platform::Rand() % 3 != 0)
+      expected = Released::Melee;
+    else
+      platform::Rand();
+    const glm::vec3 point = spawner.GetSpawnPoints()[static_cast<std::size_t>(platform::Rand() % 4)];
+    if (expected == Released::Nothing) {
+      EXPECT_TRUE(one.GetEnemies().empty()) << "seed " << seed;
+    } else {
+      ASSERT_EQ(one.GetEnemies().size(), 1u) << "seed " << seed;
+      const Enemy& robot = *one.GetEnemies()[0];
+      EXPECT_EQ(dynamic_cast<const BombEnemy*>(&robot) != nullptr, expected == Released::Bomb) << "seed " << seed;
+      EXPECT_EQ(robot.body->position.x, point.x) << "seed " << seed;
+      EXPECT_EQ(robot.body->position.z, point.z) << "seed " << seed;
+    }
+    one.DestroyAll(physics);
+  }
+}
+
+TEST_F(WaveSpawnerTest, KindSharesMatchTheOdds) {
+  std::srand(99);
+  int counts[3] = {};
+  StartWave(1);
+  while (spawner.GetWaveNumber() < 19) {
+    for (Released kind : ReleaseWholeWave()) ++counts[static_cast<int>(kind)];
+    spawner.DestroyAll(physics);
+    spawner.StartNextWave(physics, *player, &engine);
+  }
+  const double total = counts[0] + counts[1] + counts[2];
+  ASSERT_GT(total, 300.0);
+  EXPECT_NEAR(counts[static_cast<int>(Released::Bomb)] / total, 0.125, 0.04);
+  EXPECT_NEAR(counts[static_cast<int>(Released::Melee)] / total, 0.583, 0.06);
+  EXPECT_NEAR(counts[static_cast<int>(Released::Nothing)] / total, 0.292, 0.06);  // the drones' share
+}
+
+TEST_F(WaveSpawnerTest, OneDeadEnemyLeavesPerFrameWithItsBodyOutOfPhysics) {
+  StartWave(7);
+  ReleaseWholeWave();
+  std::vector<Enemy*>& list = spawner.GetEnemies();
+  const auto bomb = std::find_if(list.begin(), list.end(), [](Enemy* e) { return dynamic_cast<BombEnemy*>(e); });
+  ASSERT_NE(bomb, list.end());
+  ASSERT_GE(list.size(), 3u);
+  // A bomb and a melee robot marked dead in one frame; list order decides.
+  Enemy* other = *bomb == list.back() ? list.front() : list.back();
+  const bool bombFirst = *bomb != list.back();
+  Enemy* first = bombFirst ? *bomb : other;
+  Enemy* second = bombFirst ? other : *bomb;
+  const RigidbodyVolume* firstBody = first->body.get();
+  const RigidbodyVolume* secondBody = second->body.get();
+  first->MarkDead();
+  second->MarkDead();
+  const std::size_t size = list.size();
+  const std::size_t soundsBefore = spawner.GetSounds().size();
+
+  Step(kFrame);
+  EXPECT_EQ(list.size(), size - 1);
+  EXPECT_EQ(std::count(list.begin(), list.end(), first), 0);
+  EXPECT_EQ(std::count(list.begin(), list.end(), second), 1);
+  EXPECT_FALSE(physics.Holds(firstBody));
+  EXPECT_TRUE(physics.Holds(secondBody));
+  Step(kFrame);
+  EXPECT_EQ(list.size(), size - 2);
+  EXPECT_FALSE(physics.Holds(secondBody));
+  EXPECT_EQ(spawner.GetEnemyCount(), size - 2);
+  EXPECT_GT(spawner.GetSounds().size(), soundsBefore);  // the bomb's blast
+  physics.Step(kFrame);  // no list still points at a freed body
+}
+
+TEST_F(WaveSpawnerTest, ALostGroundRobotIsReplacedByOneOfItsKind) {
+  StartWave(7);
+  ReleaseWholeWave();
+  std::vector<Enemy*>& list = spawner.GetEnemies();
+  for (bool bomb : {true, false}) {
+    auto lost = std::find_if(list.begin(), list.end(),
+                             [&](Enemy* enemy) { return (dynamic_cast<BombEnemy*>(enemy) != nullptr) == bomb; });
+    ASSERT_NE(lost, list.end());
+    // The fresh robot may reuse the lost one's memory: tell them apart by health.
+    constexpr float kMarker = -1234.0f;
+    (*lost)->health = kMarker;
+    (*lost)->body->position.x = std::nanf("");
+    const std::size_t size = list.size();
+    const uint32_t spawned = spawner.GetSpawnedThisWave();
+    Step(kFrame);
+    ASSERT_EQ(list.size(), size);
+    EXPECT_TRUE(std::none_of(list.begin(), list.end(), [&](Enemy* e) { return e->health == kMarker; }));
+    Enemy* fresh = list.back();
+    EXPECT_EQ(dynamic_cast<BombEnemy*>(fresh) != nullptr, bomb);
+    EXPECT_TRUE(AtSpawnPoint(*fresh));
+    EXPECT_FLOAT_EQ(fresh->body->mass, WaveSpawner::kReplacementMass);
+    EXPECT_TRUE(physics.Holds(fresh->body.get()));
+    EXPECT_EQ(spawner.GetSpawnedThisWave(), spawned);
+  }
+}
+
+TEST_F(WaveSpawnerTest, RobotsOnOnePointAreReplacedAfterThePhysicsStep) {
+  StartWave(2);
+  ReleaseWholeWave();
+  std::vector<Enemy*>& list = spawner.GetEnemies();
+  ASSERT_GE(list.size(), 2u);
+  list[1]->body->position = list[0]->body->position;
+  Step(kFrame);
+  physics.Step(kFrame);
+  Step(kFrame);
+  for (const Enemy* enemy : list) {
+    EXPECT_TRUE(std::isfinite(enemy->body->position.x));
+    EXPECT_TRUE(std::isfinite(enemy->body->position.z));
+  }
+}
+
+TEST_F(WaveSpawnerTest, SteeringPushesApartAndAwayFromObstaclesAtMostTheGain) {
+  StartWave(2);
+  ReleaseWholeWave();
+  std::vector<Enemy*>& list = spawner.GetEnemies();
+  ASSERT_GE(list.size(), 3u);
+  list[0]->body->position = {10.0f, 2.0f, 10.0f};
+  list[1]->body->position = {10.5f, 2.0f, 10.0f};
+  list[2]->body->position = {9.0f, 2.0f, 10.0f};
+  // The last overlapping neighbour in list order decides: (9, 10) pushes +x.
+  const glm::vec3 apart = spawner.Separation(*list[0]);
+  EXPECT_GT(apart.x, 0.0f);
+  EXPECT_NEAR(glm::length(apart), 70.0f, 1e-3f);
+
+  GameObject near, far;
+  near.body->position = {14.0f, 2.0f, 10.0f};
+  far.body->position = {30.0f, 2.0f, 10.0f};
+  const std::vector<GameObject*> obstacles{&near, &far};
+  const glm::vec3 away = spawner.Avoidance(*list[0], obstacles);
+  EXPECT_NEAR(away.x, -20.0f * (8.0f - 4.0f) / 8.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(away.z, 0.0f);
+  EXPECT_EQ(spawner.Avoidance(*list[0], {&far}), glm::vec3(0.0f));
+}
+
+TEST_F(WaveSpawnerTest, RobotsNeverSinkBelowTheGroundFloor) {
+  StartWave(2);
+  ReleaseWholeWave();
+  for (Enemy* enemy : spawner.GetEnemies()) enemy->body->position.y = -3.0f;
+  Step(kFrame);
+  for (const Enemy* enemy : spawner.GetEnemies()) EXPECT_FLOAT_EQ(enemy->body->position.y, 2.0f);
+}
+
+TEST_F(WaveSpawnerTest, FinishedSoundsAreFreed) {
+  for (unsigned seed = 1; spawner.GetSounds().empty() && seed < 50; ++seed) {
+    std::srand(seed);
+    spawner.StartNextWave(physics, *player, &engine);  // the voice line of later waves
+  }
+  ASSERT_FALSE(spawner.GetSounds().empty());
+  std::vector<float> frames(2 * platform::AudioEngine::LoopbackSampleRate * 10);
+  engine.RenderSamples(frames.data(), platform::AudioEngine::LoopbackSampleRate * 10);
+  Step(kFrame, true);
+  EXPECT_TRUE(spawner.GetSounds().empty());
+}
+
+TEST_F(WaveSpawnerTest, DestroyAllLeavesNoEnemyAndNoBody) {
+  StartWave(4);
+  ReleaseWholeWave();
+  std::vector<const RigidbodyVolume*> bodies;
+  for (Enemy* enemy : spawner.GetEnemies()) bodies.push_back(enemy->body.get());
+  ASSERT_FALSE(bodies.empty());
+  spawner.DestroyAll(physics);
+  EXPECT_TRUE(spawner.GetEnemies().empty());
+  for (const RigidbodyVolume* body : bodies) EXPECT_FALSE(physics.Holds(body));
+  physics.Step(kFrame);
+  spawner.Update(kFrame, World(), false);  // an emptied spawner still runs
+}
+
+// Two games from the same clock seed, with the physics stepped each frame,
+// see the same robots in the same places.
+TEST_F(WaveSpawnerTest, ASeededWaveReplaysIdentically) {
+  auto play = [&] {
+    platform::SteppedClock run(100000, 31337);
+    platform::InstallClock(&run);
+    player->body->position = {0.0f, 2.0f, 0.0f};
+    player->body->velocity = glm::vec3(0.0f);
+    WaveSpawner game;
+    game.Initialize(nullptr, volumes);
+    std::vector<float> trace;
+    for (int wave = 1; wave <= 2; ++wave) {
+      game.StartNextWave(physics, *player, &engine);
+      for (int frame = 0; frame < 300; ++frame) {
+        run.Advance(kFrame);
+        game.Update(kFrame, World(), false);
+        physics.Step(kFrame);
+      }
+      for (const Enemy* enemy : game.GetEnemies()) {
+        trace.push_back(dynamic_cast<const BombEnemy*>(enemy) ? 1.0f : 0.0f);
+        trace.push_back(enemy->body->position.x);
+        trace.push_back(enemy->body->position.z);
+        trace.push_back(enemy->health);
+      }
+    }
+    game.DestroyAll(physics);
+    platform::InstallClock(&clock);
+    return trace;
+  };
+  const std::vector<float> first = play();
+  EXPECT_GT(first.size(), 8u);
+  EXPECT_EQ(play(), first);
+}
+
+}  // namespace
