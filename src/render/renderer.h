@@ -17,11 +17,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "effects/rain_emitter.h"
 #include "platform/input_devices.h"
 #include "platform/xmath.h"
 #include "render/camera.h"
+#include "render/debris_burst.h"
 #include "render/debug_renderer.h"
 #include "render/direct3d_context.h"
 #include "render/free_camera.h"
@@ -39,7 +41,11 @@
 namespace platform {
 class Window;
 }
+class Bullet;
+class Enemy;
 class InputState;
+class ParticleEmitter;
+class Pickup;
 class Player;
 class UIManager;
 
@@ -66,6 +72,17 @@ class Renderer {
   void Update(const platform::GamePad::State& padState, InputState& input, float dt, Player* player,
               int width, int height, bool gamePadControl);
 
+  // The playing frame: the arena into the scene target, the brightness pass,
+  // the HUD (not with the free camera), then presents. The lists are the
+  // game's copies and are not changed; the bursts and emitters are stepped
+  // once after their draw. totalSeconds moves the rain, dt the decoy and the
+  // debris. True unless a fire draw fails.
+  bool RenderGame(Player* player, const std::vector<Bullet*>& projectiles, const std::vector<Enemy*>& enemies,
+                  const std::vector<GameObject*>& trees, const std::vector<Pickup*>& pickups,
+                  const std::vector<GameObject*>& explosiveBarrels, const std::vector<GameObject*>& freezeBarrels,
+                  const std::vector<GameObject*>& mudPits, const std::vector<ParticleEmitter*>& smokeEffects,
+                  const std::vector<ParticleEmitter*>& hitEffects, DebrisList& debris, ParticleEmitter* webEffect,
+                  ParticleEmitter* poisonEffect, float totalSeconds, float dt);
   // Every state but Playing: the UI through the brightness pass, then the
   // pause preview (showPausePreview) and the shop's preview (a number other
   // than 0), then presents. Always true: a pass that cannot be drawn is left

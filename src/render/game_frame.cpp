@@ -1,0 +1,315 @@
+// The playing frame: the arena into the scene target in a fixed draw order,
+// the brightness pass onto the back buffer, the HUD, then the present. Every
+// per-kind world matrix of the game is made here, from the object's body.
+#include <cmath>
+#include <numbers>
+
+#include "effects/particle_emitter.h"
+#include "enemies/bomb_enemy.h"
+#include "player/bullet.h"
+#include "player/player.h"
+#include "player/player_controller.h"
+#include "player/weapon.h"
+#include "render/debris_burst.h"
+#include "render/post_process.h"
+#include "render/renderer.h"
+#include "ui/ui_manager.h"
+#include "world/pickup.h"
+
+namespace {
+
+constexpr float kFrustumFar = 10000.0f;
+constexpr float kModelScale = 0.035f;  // the cyborg and its decoy are modelled in centimetres
+constexpr float kBossScale = 8.5f, kRobotScale = 2.5f;
+constexpr float kEnemyLineReach = 5.0f;
+
+// Everything one frame's draws share.
+struct SceneDraw {
+  gpu::DeviceContext* context;
+  ShaderSet& shaders;
+  xm::mat4 view, projection;
+  LightingBuffer lighting;
+  const Frustum& frustum;
+  DebugRenderer& debugLines;
+  bool debugDraw;
+};
+
+xm::mat4 BodyTranslation(const GameObject& object) {
+  return object.body ? xm::Translation(object.body->position) : xm::mat4(1.0f);
+}
+
+glm::vec3 BodyPosition(const GameObject& object) { return object.body ? object.body->position : glm::vec3(0.0f); }
+
+// The body's render orientation, then its position.
+xm::mat4 OrientedBodyWorld(const GameObject& object) {
+  if (!object.body) return xm::mat4(1.0f);
+  return xm::Multiply(xm::mat4(object.body->renderRotation), xm::Translation(object.body->position));
+}
+
+std::span<const glm::mat4> ClipPose(const AnimationClip* clip) {
+  if (!clip) return {};
+  return clip->palette;
+}
+
+void DrawStatic(const SceneDraw& scene, GameObject& object, const xm::mat4& world) {
+  if (!object.model || !object.model->HasBuffers()) return;
+  object.BindModel(scene.context);
+  scene.shaders.staticProgram.Render(scene.context, object.model->GetIndexCount(), world, scene.view,
+                                     scene.projection, object.model->GetTexture(0), scene.lighting);
+}
+
+bool SphereVisible(const SceneDraw& scene, const GameObject& object, int sphere) {
+  const HitSphere hit = object.GetHitSphere(sphere);
+  return scene.frustum.CheckSphere(hit.radius, hit.center);
+}
+
+void MarkHitSpheres(const SceneDraw& scene, const GameObject& object) {
+  if (!scene.debugDraw) return;
+  for (const HitSphere& hit : object.hitSpheres) scene.debugLines.AddSphereCross(hit.center, hit.radius);
+}
+
+// Barrels and mud pits: culled by sphere 0, drawn where their body sits.
+void DrawFixedObjects(const SceneDraw& scene, const std::vector<GameObject*>& objects) {
+  for (GameObject* object : objects) {
+    if (!SphereVisible(scene, *object, 0)) continue;
+    DrawStatic(scene, *object, BodyTranslation(*object));
+    MarkHitSpheres(scene, *object);
+  }
+}
+
+// A tree is tall: it stays while either its trunk foot (sphere 0) or its
+// crown (sphere 4) is in view.
+void DrawTrees(const SceneDraw& scene, const std::vector<GameObject*>& trees) {
+  for (GameObject* tree : trees) {
+    if (!SphereVisible(scene, *tree, 4) && !SphereVisible(scene, *tree, 0)) continue;
+    DrawStatic(scene, *tree, BodyTranslation(*tree));
+    MarkHitSpheres(scene, *tree);
+  }
+}
+
+void DrawEmitter(const SceneDraw& scene, const ParticleEmitter& emitter) {
+  emitter.Bind(scene.context);
+  scene.shaders.particleProgram.Render(scene.context, static_cast<uint32_t>(emitter.GetIndexCount()),
+                                       xm::Translation(emitter.GetPosition()), scene.view, scene.projection,
+                                       emitter.GetTexture());
+}
+
+void DrawStatusEmitter(const SceneDraw& scene, ParticleEmitter* emitter) {
+  if (!emitter) return;
+  DrawEmitter(scene, *emitter);
+  emitter->StepStatus(scene.context);
+}
+
+// An enemy turned to face `target` on the ground plane: rows right, up,
+// forward and its position one unit down (the models stand on their origin).
+// An enemy on the target itself has no forward and collapses to a point.
+xm::mat4 EnemyFacing(const glm::vec3& enemy, const glm::vec3& target) {
+  auto normalizeOrZero = [](const glm::vec3& v) {
+    const float length = glm::length(v);
+    return length > 0.0f ? v / length : glm::vec3(0.0f);
+  };
+  const glm::vec3 forward = normalizeOrZero({target.x - enemy.x, 0.0f, target.z - enemy.z});
+  const glm::vec3 right = normalizeOrZero(glm::cross(glm::vec3(0, 1, 0), forward));
+  const glm::vec3 up = normalizeOrZero(glm::cross(forward, right));
+  xm::mat4 facing(1.0f);
+  facing[0] = glm::vec4(right, 0.0f);
+  facing[1] = glm::vec4(up, 0.0f);
+  facing[2] = glm::vec4(forward, 0.0f);
+  facing[3] = glm::vec4(enemy.x, enemy.y - 1.0f, enemy.z, 1.0f);
+  return facing;
+}
+
+// The boss is drawn far larger than the other robots. The flying drones
+// (0.4) join here once their kinds exist.
+float EnemyDrawScale(const Enemy& enemy) { return enemy.IsSpiderBoss() ? kBossScale : kRobotScale; }
+
+// World of a pickup: spinning by its phase and bobbing one unit around its body.
+xm::mat4 PickupWorld(const GameObject& pickup) {
+  const xm::mat4 bob = xm::Translation(0.0f, std::sin(pickup.phase * 2.5f + 1.5f), 0.0f);
+  return xm::Multiply(xm::Multiply(bob, xm::RotationY(pickup.phase)), BodyTranslation(pickup));
+}
+
+void DrawEnemy(const SceneDraw& scene, Enemy& enemy, const Player& player, gpu::ShaderResourceView* webbed) {
+  const glm::vec3 position = BodyPosition(enemy);
+  const bool chasesDecoy = player.decoyActive && player.decoy && !enemy.IsSpiderBoss();
+  const glm::vec3 target = chasesDecoy ? BodyPosition(*player.decoy) : BodyPosition(player);
+  const xm::mat4 world = xm::Multiply(xm::Scaling(EnemyDrawScale(enemy)), EnemyFacing(position, target));
+  if (enemy.model && enemy.model->HasBuffers()) {
+    enemy.BindModel(scene.context);
+    const DrawFlags flags{enemy.IsHitFlashing(), dynamic_cast<const BombEnemy*>(&enemy) != nullptr,
+                          enemy.IsFrozen(), enemy.IsLowHealth()};
+    scene.shaders.celProgram.Render(scene.context, enemy.model->GetIndexCount(), world, scene.view,
+                                    scene.projection, enemy.model->GetTexture(0), webbed, scene.lighting,
+                                    ClipPose(enemy.currentClip), flags);
+  }
+  if (scene.debugDraw) {
+    MarkHitSpheres(scene, enemy);
+    const glm::vec3 from = BodyPosition(player);
+    const bool far = glm::distance(from, position) > kEnemyLineReach;
+    scene.debugLines.AddLine(from, position, far ? glm::vec4(1, 0, 0, 1) : glm::vec4(0, 1, 0, 1));
+  }
+}
+
+void DrawEnemies(const SceneDraw& scene, Direct3DContext& d3d, const std::vector<Enemy*>& enemies,
+                 const Player& player, gpu::ShaderResourceView* webbed) {
+  for (Enemy* enemy : enemies) {
+    if (!SphereVisible(scene, *enemy, 0)) continue;
+    DrawEnemy(scene, *enemy, player, webbed);
+    d3d.SetBlendAlphaIndependent();
+    DrawStatusEmitter(scene, enemy->freezeEffect.get());
+    d3d.SetBlendAlpha();
+  }
+}
+
+void DrawBullets(const SceneDraw& scene, const std::vector<Bullet*>& bullets) {
+  for (Bullet* bullet : bullets) DrawStatic(scene, *bullet, OrientedBodyWorld(*bullet));
+}
+
+void DrawPickups(const SceneDraw& scene, const std::vector<Pickup*>& pickups) {
+  for (Pickup* pickup : pickups) DrawStatic(scene, *pickup, PickupWorld(*pickup));
+}
+
+void DrawDebris(const SceneDraw& scene, DebrisList& debris, float dt) {
+  for (DebrisBurst* burst : debris) {
+    burst->Draw(scene.context, scene.shaders.staticProgram, scene.view, scene.projection, scene.lighting);
+    burst->Step(dt);
+  }
+}
+
+void DrawDecoy(const SceneDraw& scene, const Player& player, float dt) {
+  if (!player.decoyActive || !player.decoy) return;
+  GameObject& decoy = *player.decoy;
+  if (!decoy.model || !decoy.model->HasBuffers()) return;
+  decoy.BindModel(scene.context);
+  const xm::mat4 world = xm::Multiply(xm::Scaling(kModelScale), BodyTranslation(decoy));
+  scene.shaders.hologramProgram.Render(scene.context, decoy.model->GetIndexCount(), world, scene.view,
+                                       scene.projection, decoy.model->GetTexture(0), scene.lighting,
+                                       ClipPose(decoy.currentClip), dt);
+}
+
+// With the free camera on, the player stands at the origin and its camera
+// stays put; otherwise the camera follows the player's shoulder. Returns the
+// player's world.
+xm::mat4 PlacePlayerCamera(bool freeCameraActive, FreeCamera& freeCamera, Camera& playerCamera,
+                           const xm::mat4& baseWorld, const Player& player) {
+  if (freeCameraActive) {
+    freeCamera.ComputeView();
+    return baseWorld;
+  }
+  FollowPlayer(playerCamera, player);
+  return PlayerWorld(player);
+}
+
+// The sky cube seen from inside: its front faces are culled.
+void DrawSky(const SceneDraw& scene, Direct3DContext& d3d, GameObject& sky) {
+  scene.context->RSSetState(d3d.frontCullRasterizer.get());
+  if (sky.model && sky.model->HasBuffers()) {
+    sky.BindModel(scene.context);
+    scene.shaders.skyboxProgram.Render(scene.context, sky.model->GetIndexCount(), xm::mat4(1.0f), scene.view,
+                                       scene.projection, scene.shaders.skyTexture.get());
+  }
+  scene.context->RSSetState(d3d.backCullRasterizer.get());
+}
+
+// The ground, the background and the escape pods share the ground's place.
+void DrawFixedScene(const SceneDraw& scene, GameObject& ground, GameObject& background, GameObject& escapePods) {
+  const xm::mat4 world = BodyTranslation(ground);
+  DrawStatic(scene, ground, world);
+  DrawStatic(scene, background, world);
+  DrawStatic(scene, escapePods, world);
+}
+
+// The cyborg with its two-layer pose, then the gun in its hand on the same
+// world, both with the web overlay as their second texture.
+void DrawPlayer(const SceneDraw& scene, Direct3DContext& d3d, Player& player, const xm::mat4& playerWorld,
+                gpu::ShaderResourceView* webOverlay) {
+  const xm::mat4 world = xm::Multiply(xm::Multiply(xm::Scaling(kModelScale), xm::RotationY(std::numbers::pi_v<float>)),
+                                      playerWorld);
+  scene.context->RSSetState(d3d.backCullRasterizer.get());
+  d3d.SetBlendAlphaIndependent();
+  if (player.model && player.model->HasBuffers()) {
+    player.BindModel(scene.context);
+    scene.shaders.celProgram.Render(scene.context, player.model->GetIndexCount(), world, scene.view,
+                                    scene.projection, player.model->GetTexture(0), webOverlay, scene.lighting,
+                                    player.jointMatrices, DrawFlags{});
+  }
+  d3d.SetBlendAlpha();
+  Weapon* weapon = player.currentWeapon;
+  if (!weapon || !weapon->model->HasBuffers()) return;
+  weapon->model->Bind(scene.context);
+  scene.shaders.celProgram.Render(scene.context, weapon->model->GetIndexCount(), world, scene.view, scene.projection,
+                                  weapon->model->GetTexture(0), webOverlay, scene.lighting,
+                                  ClipPose(weapon->currentClip), DrawFlags{});
+}
+
+// Smoke bursts, the player's status effects, the hit sparks, then the rain.
+void DrawParticles(const SceneDraw& scene, const std::vector<ParticleEmitter*>& smokeEffects,
+                   const std::vector<ParticleEmitter*>& hitEffects, ParticleEmitter* webEffect,
+                   ParticleEmitter* poisonEffect, Player& player, RainEmitter& rain, float totalSeconds) {
+  for (ParticleEmitter* smoke : smokeEffects) {
+    DrawEmitter(scene, *smoke);
+    smoke->StepBurst(scene.context);
+  }
+  DrawStatusEmitter(scene, webEffect);
+  DrawStatusEmitter(scene, poisonEffect);
+  DrawStatusEmitter(scene, player.frostEffect.get());
+  for (ParticleEmitter* hit : hitEffects) DrawStatusEmitter(scene, hit);
+  rain.Bind(scene.context);
+  scene.shaders.particleProgram.Render(scene.context, static_cast<uint32_t>(rain.GetIndexCount()),
+                                       xm::Translation(rain.GetPosition()), scene.view, scene.projection,
+                                       rain.GetTexture());
+  rain.Step(totalSeconds, scene.context);
+}
+
+}  // namespace
+
+bool Renderer::RenderGame(Player* player, const std::vector<Bullet*>& projectiles, const std::vector<Enemy*>& enemies,
+                          const std::vector<GameObject*>& trees, const std::vector<Pickup*>& pickups,
+                          const std::vector<GameObject*>& explosiveBarrels,
+                          const std::vector<GameObject*>& freezeBarrels, const std::vector<GameObject*>& mudPits,
+                          const std::vector<ParticleEmitter*>& smokeEffects,
+                          const std::vector<ParticleEmitter*>& hitEffects, DebrisList& debris,
+                          ParticleEmitter* webEffect, ParticleEmitter* poisonEffect, float totalSeconds, float dt) {
+  if (!initialized || !player) return true;
+  gpu::DeviceContext* context = d3d->GetDeviceContext();
+  context->RSSetViewports(d3d->viewport);
+  sceneTarget.SetRenderTarget(context, d3d->depthStencilView.get());
+  sceneTarget.ClearRenderTarget(context, d3d->depthStencilView.get(), 0.0f, 0.0f, 0.0f, 1.0f);
+
+  // The views the cameras stored last frame: the picture lags them by one.
+  const xm::mat4 view = debugCameraActive ? freeCamera->viewMatrix : playerCamera->viewMatrix;
+  const xm::mat4 frustumView = playerCamera->viewMatrix;
+  cameraPosition = view[3];
+  SceneDraw scene{context, *shaders, view, d3d->projectionMatrix, SceneLighting(), *frustum, debugLines,
+                  debugDrawActive};
+
+  DrawSky(scene, *d3d, *sky);
+  DrawPlayer(scene, *d3d, *player, PlacePlayerCamera(debugCameraActive, *freeCamera, *playerCamera, baseWorld, *player), webOverlayTexture.get());
+  if (debugDrawActive) {
+    debugLines.AddBox(player->hurtBox.center, player->hurtBox.halfExtents);
+    debugLines.Draw(context, shaders->debugLineProgram, xm::mat4(1.0f), view, d3d->projectionMatrix);
+  }
+  DrawBullets(scene, projectiles);
+  DrawFixedScene(scene, *ground, *background, *escapePods);
+  frustum->Rebuild(kFrustumFar, d3d->projectionMatrix, frustumView);
+  DrawEnemies(scene, *d3d, enemies, *player, webbedTexture.get());
+  DrawTrees(scene, trees);
+  DrawDebris(scene, debris, dt);
+  DrawFixedObjects(scene, explosiveBarrels);
+  DrawFixedObjects(scene, freezeBarrels);
+  DrawPickups(scene, pickups);
+  DrawFixedObjects(scene, mudPits);
+  DrawDecoy(scene, *player, dt);
+  DrawParticles(scene, smokeEffects, hitEffects, webEffect, poisonEffect, *player, rainEmitter, totalSeconds);
+  // The burning barrels' and the burning player's flames are drawn here,
+  // after the particles, once the fire visuals exist.
+
+  ApplyPostProcessing(*d3d, shaders->postProcessProgram, screenQuad, sceneTarget, screenWidth, screenHeight,
+                      uiManager->brightness);
+  d3d->SetBlendAlpha();
+  if (!debugCameraActive) DrawOverlay();
+  d3d->SetBackBufferTarget();
+  d3d->EndScene();
+  d3d->BeginScene(0.0f, 0.0f, 0.0f, 1.0f);
+  return true;
+}

@@ -1,0 +1,152 @@
+// The playing frame on real pixels: a real player and arena drawn through
+// RenderGame. Each case hides one model (swaps in an empty one) and looks at
+// where the picture changed. With GEARWRACK_DOCS_DIR set, the plain frame is
+// also written there as game-frame.png.
+#include <algorithm>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+
+#include "enemies/target.h"
+#include "player/player.h"
+#include "player/player_controller.h"
+#include "player/player_setup.h"
+#include "platform/scripted_input.h"
+#include "render/model.h"
+#include "renderer_session.h"
+#include "world/arena.h"
+#include "world/physics_world.h"
+
+namespace {
+
+class GameFrame : public RendererSession {
+ protected:
+  void SetUp() override {
+    RendererSession::SetUp();
+    Ui().GetCursorImage()->SetVisible(false);
+    gpu::Device* device = renderer->GetContext()->GetDevice();
+    player = SetUpPlayer(physics, device, nullptr);
+    ASSERT_NE(player, nullptr);
+    arena.PlantTrees(physics, device);
+    arena.RaiseBounds(physics);
+  }
+  void TearDown() override {
+    if (badge) badge->SetVisible(false);
+    arena.RemoveTrees(physics);
+    arena.RemoveBounds(physics);
+    if (player) ReleasePlayer(physics, *player);
+    renderer->GetPlayerCamera()->yaw = 0.0f;
+    RendererSession::TearDown();
+  }
+
+  // Two frames, so the camera placed by the first is the one the second
+  // draws with; returns the second. The body faces where the camera looks,
+  // as the player controller leaves it.
+  std::vector<uint8_t> Render(const std::vector<Enemy*>& enemies = {}) {
+    for (int i = 0; i < 2; ++i) {
+      player->body->renderRotation = glm::mat3(xm::RotationY(FacingAngle(*renderer->GetPlayerCamera())));
+      EXPECT_TRUE(renderer->RenderGame(player.get(), {}, enemies, arena.trees, {}, {}, {}, {}, {}, {}, debris, nullptr,
+                                       nullptr, 1.0f + static_cast<float>(i), 1.0f / 60.0f));
+    }
+    return frame;
+  }
+  // The frame with `model` replaced by an empty one, put back afterwards.
+  std::vector<uint8_t> RenderWithout(std::unique_ptr<Model>& model) {
+    std::unique_ptr<Model> hidden = std::make_unique<Model>();
+    std::swap(model, hidden);
+    std::vector<uint8_t> shown = Render();
+    std::swap(model, hidden);
+    return shown;
+  }
+
+// The pixels that differ between two frames, and where they sit.
+  struct Change {
+    int count = 0;
+    int left = kWidth, top = kHeight, right = -1, bottom = -1;
+    int CentreX() const { return (left + right) / 2; }
+    int CentreY() const { return (top + bottom) / 2; }
+  };
+
+  // The HUD badge's colour, magenta, as the sprite pass leaves it.
+  static bool ShowsBadge(const std::vector<uint8_t>& rgba) {
+    const std::array<int, 3> p = Pixel(rgba, 10, 10);
+    return p[0] > 200 && p[1] < 30 && p[2] > 200;
+  }
+
+  static Change Difference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    Change change;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        if (Pixel(a, x, y) == Pixel(b, x, y)) continue;
+        ++change.count;
+        change.left = std::min(change.left, x), change.right = std::max(change.right, x);
+        change.top = std::min(change.top, y), change.bottom = std::max(change.bottom, y);
+      }
+    return change;
+  }
+
+  PhysicsWorld physics;
+  Arena arena;
+  DebrisList debris;
+  std::unique_ptr<Player> player;
+  BetterImageElement* badge = nullptr;
+};
+
+TEST_F(GameFrame, ShowsThePlayerAtTheCentreAndTheGroundBelow) {
+  const std::vector<uint8_t> full = Render();
+  ASSERT_EQ(full.size(), static_cast<size_t>(kWidth) * kHeight * 4);
+  if (const char* docs = std::getenv("GEARWRACK_DOCS_DIR")) {
+    EXPECT_TRUE(platform::scripted::WritePng(std::string(docs) + "/game-frame.png", kWidth, kHeight, full));
+  }
+
+  const Change cyborg = Difference(full, RenderWithout(player->model));
+  EXPECT_GT(cyborg.count, 2000) << "the cyborg covers a good part of the screen";
+  EXPECT_NEAR(cyborg.CentreX(), kWidth / 2, kWidth / 6);
+  EXPECT_NEAR(cyborg.CentreY(), kHeight / 2, kHeight / 4);
+
+  const Change ground = Difference(full, RenderWithout(renderer->ground->model));
+  EXPECT_GT(ground.count, kWidth * kHeight / 10) << "the ground fills the lower screen";
+  EXPECT_EQ(ground.bottom, kHeight - 1) << "the ground reaches the bottom edge";
+}
+
+// The free camera: the HUD is gone and the player stands at the origin, not
+// at its body (moved far off here), still in the fly camera's view.
+TEST_F(GameFrame, FreeCameraDropsTheHudAndDrawsThePlayerAtTheOrigin) {
+  badge = Ui().CreateImage({0, 0}, "DrawingStuff/Basic Images/WhiteBox.dds", {1, 0, 1, 1}, 0, Ui().device);
+  ASSERT_NE(badge, nullptr);
+  badge->SetSize(40, 40);
+  badge->SetVisible(true);
+  EXPECT_TRUE(ShowsBadge(Render())) << "the HUD is drawn";
+
+  player->body->position = {300.0f, 1.0f, 300.0f};
+  renderer->debugCameraActive = true;
+  const std::vector<uint8_t> free = Render();
+  EXPECT_FALSE(ShowsBadge(free)) << "no HUD under the free camera";
+  const Change cyborg = Difference(free, RenderWithout(player->model));
+  EXPECT_GT(cyborg.count, 500) << "the cyborg at the origin, in front of the fly camera";
+}
+
+}  // namespace
+
+// Culling follows the player camera even while the free camera draws: a
+// robot straight ahead of the fly camera (which looks along +z) vanishes when
+// the player camera looks along -z (yaw 0) and is drawn when it is turned
+// round to +z.
+TEST_F(GameFrame, FreeCameraStillCullsByThePlayerCamera) {
+  Target robot(nullptr);
+  ASSERT_TRUE(robot.Setup(renderer->GetContext()->GetDevice(), "Assets/RobotAttack.mesh", {0.0f, 2.0f, 12.0f}, 1));
+  const std::vector<Enemy*> enemies{&robot};
+  struct Case {
+    float playerCameraYaw;
+    bool drawn;
+  };
+  renderer->debugCameraActive = true;
+  for (const Case& c : {Case{std::numbers::pi_v<float>, true}, Case{0.0f, false}}) {
+    Camera& camera = *renderer->GetPlayerCamera();
+    camera.yaw = c.playerCameraYaw;
+    FollowPlayer(camera, *player);
+    const Change robotPixels = Difference(Render(enemies), Render());
+    EXPECT_EQ(robotPixels.count > 0, c.drawn) << "player camera yaw " << c.playerCameraYaw;
+  }
+  robot.Release();
+}
