@@ -1,6 +1,11 @@
 #include "app/game.h"
 
+#include "effects/particle_emitter.h"
+#include "enemies/wave_spawner.h"
+#include "player/player.h"
 #include "ui/ui_errors.h"
+#include "world/arena.h"
+#include "world/physics_world.h"
 
 Game::Game() {
   timer.Restart();
@@ -37,6 +42,8 @@ bool Game::Initialize(int layoutWidth, int layoutHeight, platform::Window& windo
 }
 
 void Game::Shutdown() {
+  // A game still running when the window closes leaves no statistics file.
+  if (WorldExists()) ReleaseWorld();
   if (renderer) {
     renderer->Shutdown();
     renderer.reset();
@@ -74,18 +81,21 @@ void Game::Update(int, int) {
     case GameState::Options: UpdateOptions(); break;
     case GameState::Glossary: UpdateGlossary(); break;
     case GameState::Credits: UpdateCredits(dt); break;
-    // These states need the arena world, the player and the shop.
-    case GameState::Paused:
-    case GameState::Playing:
+    case GameState::Paused: UpdatePaused(dt); break;
+    case GameState::Playing: UpdatePlaying(dt); break;
+    // These states need the shop and the end-of-game screen.
     case GameState::Shop:
     case GameState::GameOver: break;
     default: FatalUIError("CRITICAL! Game State Not Set");
   }
 }
 
-// The playing frame is drawn by the renderer's RenderGame once the world
-// exists; until then every state draws the menu frame. No shop preview is
-// shown before the shop exists.
+// The playing frame draws the world; every other state draws the menu
+// frame. No shop preview is shown before the shop exists.
 bool Game::Draw() {
-  return renderer->RenderMenus(state == GameState::Paused, static_cast<float>(timer.Delta()), 0);
+  const float dt = static_cast<float>(timer.Delta());
+  if (state != GameState::Playing || !WorldExists()) return renderer->RenderMenus(state == GameState::Paused, dt, 0);
+  return renderer->RenderGame(player.get(), projectiles, spawner->GetEnemies(), arena->trees, pickups,
+                              explosiveBarrels, freezeBarrels, mudPits, smokeEffects, hitEffects, debris,
+                              webEffect.get(), poisonEffect.get(), static_cast<float>(timer.Total()), dt);
 }

@@ -25,13 +25,20 @@
 #include "app/input_state.h"
 #include "audio/sound_bank.h"
 #include "platform/input_devices.h"
+#include "render/debris_burst.h"
 #include "render/renderer.h"
 #include "ui/ui_manager.h"
 
 namespace platform {
 class Window;
 }
+class Arena;
+class Bullet;
+class ParticleEmitter;
+class PhysicsWorld;
+class Pickup;
 class Player;
+class WaveSpawner;
 
 // One page's elements, shown and hidden together. The first element is the
 // one whose visibility tells whether the page is showing.
@@ -65,6 +72,13 @@ class Game {
   bool ShowGlossary(bool show);  // always true
   static bool IsShown(const ElementList& page) { return !page.empty() && page.front()->IsVisible(); }
 
+  // The arena world of one game (world_setup.cpp, world_teardown.cpp): built
+  // by the main menu's Start, taken down by the Main Menu buttons. Shutdown
+  // frees a world still running without writing its statistics file.
+  void SetUpWorld();
+  void TearDownWorld();
+  bool WorldExists() const { return physics != nullptr; }
+
   // The option values as the sound rules use them.
   VolumeSettings Volumes() const;
   void RefreshOptionLabels();
@@ -72,8 +86,8 @@ class Game {
   // The head-up display of the playing frame (hud_refresh.cpp): the reloading
   // icon and the reticle; every text, icon, arrow and overlay with the
   // spawner's enemy count; the boss bar's fill. Nothing without a UIManager.
-  void RefreshReloading(const Player& player, float dt);
-  void RefreshHud(const Player& player, size_t enemiesLeft, float dt);
+  void RefreshReloading(const Player& displayedPlayer, float dt);
+  void RefreshHud(const Player& displayedPlayer, size_t enemiesLeft, float dt);
   void RefreshBossBar(float bossHealth, float bossMaxHealth);
 
   GameState previousState = GameState::None;
@@ -192,6 +206,22 @@ class Game {
   float upArrowTimer = 0.0f, sideArrowTimer = 0.0f, downArrowTimer = 0.0f;
   float totalTime = 0.0f;
 
+  // The world: null and empty outside a game. The lists hold owning raw
+  // pointers (world/world_lists.h); every body is taken out of `physics`
+  // before its object goes. The barrel and mud-pit lists stay empty until
+  // the hazards exist.
+  std::unique_ptr<PhysicsWorld> physics;
+  std::unique_ptr<Arena> arena;
+  std::unique_ptr<Player> player;
+  std::unique_ptr<WaveSpawner> spawner;
+  std::vector<Bullet*> projectiles;
+  std::vector<Pickup*> pickups;
+  std::vector<GameObject*> explosiveBarrels, freezeBarrels, mudPits;
+  std::vector<ParticleEmitter*> smokeEffects, hitEffects;
+  DebrisList debris;
+  std::unique_ptr<ParticleEmitter> webEffect, poisonEffect;
+  VolumeSettings spawnerVolumes;  // the spawner reads these; refreshed every playing frame
+
  private:
   UIManager& UI() { return *renderer->GetUIManager(); }
 
@@ -213,9 +243,10 @@ class Game {
   BetterImageElement* AddImage(ElementList* page, UIPoint position, const std::string& file);
   BetterImageElement* AddImage(ElementList* page, UIPoint position, const std::string& file, UIPoint size,
                                UIColor color = kWhite);
-  // The menus' common button: its action, then the click sound.
+  // The menus' common button: its action, the click sound, then afterClick
+  // (the world's set-up or tear-down, which the sound goes before).
   BetterButtonElement* AddButton(ElementList* page, UIPoint position, const std::string& caption,
-                                 std::function<void()> action);
+                                 std::function<void()> action, std::function<void()> afterClick = {});
   BetterSliderElement* AddSlider(UIPoint position, float value);
   void PlayClick();
 
@@ -236,6 +267,17 @@ class Game {
   void StoreChangedSliders();
   void UpdateGlossary();
   void UpdateCredits(float dt);
+  void UpdatePlaying(float dt);
+  void BeginPlayingFrame();
+  void ComeBackFromPause();
+  bool LeavePlayingOnRequest();
+  void RunPlayerActions(float dt);
+  void RunWorldPasses(float dt);
+  void RunRoundFlow(float dt);
+  void StartWave();
+  void UpdateBossBar();
+  void UpdatePaused(float dt);
+  void ReleaseWorld();
   void LeaveCredits();
   bool EscapeHeld() const;
   static bool Pressed(platform::ButtonState button) { return button == platform::ButtonState::PRESSED; }

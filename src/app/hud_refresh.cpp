@@ -87,9 +87,9 @@ void RefreshArrows(float& timer, std::initializer_list<BetterImageElement*> arro
 
 }  // namespace
 
-void Game::RefreshReloading(const Player& player, float dt) {
+void Game::RefreshReloading(const Player& displayedPlayer, float dt) {
   if (!reloadingIcon) return;
-  const bool reloading = player.currentWeapon && player.currentWeapon->reloading;
+  const bool reloading = displayedPlayer.currentWeapon && displayedPlayer.currentWeapon->reloading;
   reloadingIcon->SetVisible(reloading);
   reticle->SetVisible(!reloading);
   if (!reloading) return;
@@ -97,25 +97,25 @@ void Game::RefreshReloading(const Player& player, float dt) {
   reloadingIcon->SetRotation(reloadSpin * 20.0f);
 }
 
-void Game::RefreshHud(const Player& player, size_t enemiesLeft, float dt) {
+void Game::RefreshHud(const Player& displayedPlayer, size_t enemiesLeft, float dt) {
   if (!healthBarFill) return;
-  FillBar(*healthBarFill, *healthBarBack, player.health, kHealthBarScale);
+  FillBar(*healthBarFill, *healthBarBack, displayedPlayer.health, kHealthBarScale);
   enemiesLeftText->SetText("Enemies Left: " + std::to_string(enemiesLeft));
-  healthText->SetText(std::to_string(player.health));
-  if (const Weapon* weapon = player.currentWeapon) {
+  healthText->SetText(std::to_string(displayedPlayer.health));
+  if (const Weapon* weapon = displayedPlayer.currentWeapon) {
     ShowWeaponIcon(*this, weapon->kind);
     ammoText->SetText(std::to_string(weapon->magazine) + "/" + std::to_string(weapon->reserve));
   }
   totalTime += dt;
   totalTimeText->SetText("Total Time: " + std::to_string(Trunc(totalTime)));
-  goldText->SetText("$: " + std::to_string(player.gold));
+  goldText->SetText("$: " + std::to_string(displayedPlayer.gold));
   roundText->SetText(std::to_string(round == 0 ? 1u : round));
-  pointsText->SetText(std::to_string(player.points));
-  RefreshBuffs(*this, player);
+  pointsText->SetText(std::to_string(displayedPlayer.points));
+  RefreshBuffs(*this, displayedPlayer);
   RefreshArrows(upArrowTimer, {upArrow}, dt);
   RefreshArrows(sideArrowTimer, {leftArrow, rightArrow}, dt);
   RefreshArrows(downArrowTimer, {downArrow}, dt);
-  if (player.health > 0) lowHealthOverlay->SetVisible(player.health <= 100);
+  if (displayedPlayer.health > 0) lowHealthOverlay->SetVisible(displayedPlayer.health <= 100);
 }
 
 void Game::RefreshBossBar(float bossHealth, float bossMaxHealth) {

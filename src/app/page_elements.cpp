@@ -33,13 +33,14 @@ BetterImageElement* Game::AddImage(ElementList* page, UIPoint position, const st
 }
 
 BetterButtonElement* Game::AddButton(ElementList* page, UIPoint position, const std::string& caption,
-                                     std::function<void()> action) {
+                                     std::function<void()> action, std::function<void()> afterClick) {
   BetterButtonElement* button = UI().CreateButton(position, kWhite, UI().device, caption, kWhite, "Coalition_22");
   for (int face = 0; face < 3; ++face) button->SetStateTexture(face, kButtonFaces[face]);
   button->SetSize({400, 120});
-  button->onClick = [this, action = std::move(action)] {
+  button->onClick = [this, action = std::move(action), afterClick = std::move(afterClick)] {
     action();
     PlayClick();
+    if (afterClick) afterClick();
   };
   return Append(page, button);
 }

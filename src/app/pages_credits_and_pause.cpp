@@ -22,5 +22,6 @@ void Game::BuildPauseMenu() {
   const int32_t x = Trunc(0.75f * w - 200);
   resumeButton = AddButton(page, {x, Trunc(h / 2 - 180)}, "Resume", [this] { SetState(GameState::Playing); });
   pauseOptionsButton = AddButton(page, {x, Trunc(h / 2)}, "Options", [this] { SetState(GameState::Options); });
-  pauseMainMenuButton = AddButton(page, {x, Trunc(h / 2 + 180)}, "Main Menu", [this] { SetState(GameState::MainMenu); });
+  pauseMainMenuButton = AddButton(page, {x, Trunc(h / 2 + 180)}, "Main Menu",
+                                  [this] { SetState(GameState::MainMenu); }, [this] { TearDownWorld(); });
 }

@@ -16,7 +16,8 @@ void Game::BuildMainMenu() {
   AddText(page, {Trunc(w / 2 - 700), 50}, "GEARWRACK", "Coalition_72");
   AddImage(page, {0, 0}, "DrawingStuff/NewMainMenuBackground2.dds", {width, height});
   const int32_t x = Trunc(w / 2 - 200);
-  startButton = AddButton(page, {x, Trunc(h / 2 - 340)}, "Start", [this] { SetState(GameState::Playing); });
+  startButton = AddButton(page, {x, Trunc(h / 2 - 340)}, "Start", [this] { SetState(GameState::Playing); },
+                          [this] { SetUpWorld(); });
   glossaryButton = AddButton(page, {x, Trunc(h / 2 + 180)}, "Glossary", [this] { SetState(GameState::Glossary); });
   optionsButton = AddButton(page, {x, Trunc(h / 2 - 180)}, "Options", [this] { SetState(GameState::Options); });
   // The credits always return to the main menu, however the menu was reached.

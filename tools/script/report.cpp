@@ -3,7 +3,9 @@
 #include <functional>
 #include <map>
 
+#include "enemies/wave_spawner.h"
 #include "platform/missing_files.h"
+#include "player/player.h"
 #include "script_runner.h"
 #include "ui/ui_manager.h"
 
@@ -171,6 +173,15 @@ const std::map<std::string, Field>& Fields() {
       {"splashTimer", [](Application& a) { return Number(a.game->splashTimer); }},
       {"creditsTimer", [](Application& a) { return Number(a.game->creditsTimer); }},
       {"quitRequested", [](Application& a) { return Flag(a.game->quitRequested); }},
+      {"world", [](Application& a) { return Flag(a.game->WorldExists()); }},
+      {"playerHealth",
+       [](Application& a) { return a.game->player ? std::to_string(a.game->player->health) : std::string("none"); }},
+      {"enemies",
+       [](Application& a) {
+         return a.game->spawner ? std::to_string(a.game->spawner->GetEnemies().size()) : std::string("none");
+       }},
+      {"round", [](Application& a) { return std::to_string(a.game->round); }},
+      {"countdown", [](Application& a) { return Number(a.game->countdown); }},
       {"gameSeconds", [](Application& a) { return std::to_string(a.game->timer.Total()); }},
       {"missingFiles",
        [](Application&) {

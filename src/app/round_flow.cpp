@@ -1,0 +1,52 @@
+// The rounds of a game: a cleared round offers the shop, the countdown
+// starts the next wave, and every third round shows the boss bar.
+#include <string>
+
+#include "app/game.h"
+#include "enemies/wave_spawner.h"
+
+void Game::RunRoundFlow(float dt) {
+  if (spawner->GetEnemies().empty() && !roundCleared) {
+    roundCleared = true;
+    shopPromptText->SetVisible(true);
+  }
+  if (shopPromptText->IsVisible()) {
+    Blink(*shopPromptText, dt);
+  } else if (!roundCleared) {
+    shopPromptText->SetVisible(false);
+    countdownText->SetVisible(false);
+  }
+  if (countdown > 0.0f && roundCleared) {
+    countdown -= dt;
+    if (countdown < 0.0f) {
+      StartWave();
+    } else {
+      countdownTick -= dt;
+      countdownText->SetText(std::to_string(static_cast<int32_t>(countdown) + 1));
+      if (countdownTick <= 0.0f) {
+        countdownTick = 1.0f;
+        if (sounds.countdownBeep) sounds.countdownBeep->Play();
+      }
+    }
+  }
+  UpdateBossBar();
+}
+
+void Game::StartWave() {
+  roundText->SetText(std::to_string(round == 0 ? 1 : round));
+  spawner->StartNextWave(*physics, *player, sounds.audioEngine.get());
+  roundCleared = false;
+  shopVisitedThisRound = false;
+  countdownText->SetVisible(false);
+  countdown = 0.0f;
+  if (round == 0) surviveText->SetVisible(false);
+  round += 1;
+}
+
+// The boss's fill follows its health once the spider boss exists; until
+// then the bar only shows on boss rounds.
+void Game::UpdateBossBar() {
+  const bool bossRound = round != 0 && round % 3 == 0;
+  if (bossRound && !IsShown(bossBarElements)) ShowBossBar(true);
+  if (!bossRound && IsShown(bossBarElements)) ShowBossBar(false);
+}

@@ -1,0 +1,143 @@
+// The Playing state: one arena frame in a fixed order (input and camera,
+// physics, the pause and shop requests, the player, the spawner, the
+// projectiles, the pickups, the head-up display), then the round flow.
+#include "app/game.h"
+#include "app/game_music.h"
+#include "app/input_map.h"
+#include "effects/particle_emitter.h"
+#include "enemies/wave_spawner.h"
+#include "player/bullet_pass.h"
+#include "player/pickup_pass.h"
+#include "player/player_controller.h"
+#include "player/weapon_actions.h"
+#include "world/arena.h"
+#include "world/physics_world.h"
+
+namespace {
+
+constexpr unsigned kEscapeKey = 27, kShopKey = 69;
+
+// Hits on the player and the enemies and the barrel bursts belong to the
+// combat rules; until they exist shots only stop at trees and walls.
+class PlayingBulletRules : public BulletRules {};
+
+void DropFinishedEmitters(std::vector<ParticleEmitter*>& emitters) {
+  std::erase_if(emitters, [](ParticleEmitter* emitter) {
+    if (!emitter->IsFinished()) return false;
+    delete emitter;
+    return true;
+  });
+}
+
+}  // namespace
+
+void Game::UpdatePlaying(float dt) {
+  if (!WorldExists()) return;  // only a state forced by a test script gets here without a game
+  BeginPlayingFrame();
+  renderer->Update(padState, *input, dt, player.get(), width, height, controllerCheckBox->IsChecked());
+  physics->Step(dt);
+  if (LeavePlayingOnRequest()) return;
+  RunPlayerActions(dt);
+  RefreshReloading(*player, dt);
+  player->Update(dt, graphics ? graphics->GetDevice() : nullptr);
+  FinishPlayerFrame(*player, *renderer->GetPlayerCamera());
+  // The enemy death pass (dead boss, downed drones) runs here once those
+  // enemies exist.
+  RunWorldPasses(dt);
+  // The web and poison screen effects follow the player here once the
+  // enemies that cause them exist.
+  input->ReadMouse();
+  RefreshHud(*player, spawner->GetEnemies().size(), dt);
+  if (player->health > 0) {
+    RunRoundFlow(dt);
+  } else {
+    SetState(GameState::GameOver);
+    ShowHitIndicators(false);
+  }
+}
+
+// The frame's opening: the pointer goes, and the first frame of a game or
+// after a pause swaps the menus for the arena's music and display.
+void Game::BeginPlayingFrame() {
+  cursorImage->SetVisible(false);
+  input->ReadMouse();
+  if (previousState == GameState::MainMenu && IsShown(mainMenuElements)) {
+    Expect(ShowMainMenu(false), "Failed To Show Hide Main Menu For Game");
+    timer.Restart();
+    StopAtOnce(sounds.menuMusic);
+    if (sounds.battleMusic) sounds.battleMusic->SetVolume(Volumes().MusicVolume());
+    PlayLooped(sounds.battleMusic);
+    surviveText->SetVisible(true);
+    PlayLooped(sounds.rainAmbience);
+  }
+  if (previousState == GameState::Paused) ComeBackFromPause();
+  if (!IsShown(hudElements)) Expect(ShowHud(true), "Failed To Enable The Player UI");
+}
+
+void Game::ComeBackFromPause() {
+  if (IsShown(pauseElements)) {
+    Expect(ShowPauseMenu(false), "Failed To Show Hide Pause Menu For Game");
+    PlayLooped(sounds.battleMusic);
+    if (roundCleared && spawner->GetEnemies().empty()) {
+      shopPromptText->SetVisible(true);
+    } else if (roundCleared && countdown >= 0.0f) {
+      countdownText->SetVisible(true);
+      if (round == 0) surviveText->SetVisible(false);
+    }
+    PlayLooped(sounds.rainAmbience);
+  }
+  if (sounds.battleMusic && sounds.battleMusic->GetState() == platform::SoundState::Paused)
+    sounds.battleMusic->Resume();
+  if (countdown < 5.0f && shopPromptText->IsVisible()) shopPromptText->SetVisible(false);
+}
+
+// Escape or Start pauses; E after a cleared round or B opens the shop once
+// per round from round 1 on. The consumed key keeps the next state from
+// acting on the same press.
+bool Game::LeavePlayingOnRequest() {
+  if (input->IsKeyDown(kEscapeKey) || Pressed(gamePadTracker.start)) {
+    SetState(GameState::Paused);
+    input->SetKey(kEscapeKey, 0);
+    return true;
+  }
+  const bool shopAsked = (roundCleared && input->IsKeyDown(kShopKey)) || Pressed(gamePadTracker.b);
+  if (round > 0 && !shopVisitedThisRound && shopAsked) {
+    countdownText->SetVisible(false);
+    shopPromptText->SetVisible(false);
+    shopVisitedThisRound = true;
+    input->SetKey(kShopKey, 0);
+    SetState(GameState::Shop);
+    return true;
+  }
+  return false;
+}
+
+// Walking clip, weapon choice, melee, fire and reload; the decoy joins them
+// once the super ability exists. The cooldown counts down even when frozen.
+void Game::RunPlayerActions(float dt) {
+  BeginPlayerFrame(*player, MovementDirectionCode(ReadMovementInput(*input, padState)), dt);
+  if (player->frozen) return;
+  const WeaponControls controls =
+      ReadWeaponControls(input->keys, input->GetMouseState(), mouseTracker, padState, gamePadTracker);
+  const ShotTargets targets{*renderer->GetPlayerCamera(), projectiles, *physics,
+                            graphics ? graphics->GetDevice() : nullptr, Volumes().EffectsVolume()};
+  const WeaponActionResult result = RunWeaponActions(*player, controls, targets, input->keys);
+  if (result.reticle && reticle) reticle->SetTexture(result.reticle);
+}
+
+// The spawner, the projectiles, the pickups, the trees' boxes and the
+// clean-up of finished effects and debris.
+void Game::RunWorldPasses(float dt) {
+  spawnerVolumes = Volumes();
+  const WaveWorld world{*player, arena->trees, explosiveBarrels, freezeBarrels, *physics, smokeEffects, debris,
+                        sounds.audioEngine.get()};
+  spawner->Update(dt, world, roundCleared);
+  PlayingBulletRules rules;
+  RunBulletPass(projectiles, dt, *physics, *arena, rules);
+  RunPickupPass(pickups, *player, smokeEffects, graphics ? graphics->GetDevice() : nullptr, dt);
+  // Melee hits and the mud pits join the hazard pass here once they exist.
+  arena->UpdateTrees();
+  DropFinishedEmitters(smokeEffects);
+  DropFinishedEmitters(hitEffects);
+  RemoveFinishedBursts(debris);
+}

@@ -1,0 +1,27 @@
+// A new game's world: the physics world, the player, the arena's trees and
+// walls, the wave spawner and the head-up display. The first wave starts
+// once the 5 s countdown of the playing frame has run out.
+#include "app/game.h"
+#include "enemies/wave_spawner.h"
+#include "player/player_setup.h"
+#include "world/arena.h"
+#include "world/physics_world.h"
+
+void Game::SetUpWorld() {
+  timer.Restart();
+  roundCleared = true;
+  countdown = 5.0f;
+  round = 0;
+  gpu::Device* device = graphics ? graphics->GetDevice() : nullptr;
+  physics = std::make_unique<PhysicsWorld>();
+  player = SetUpPlayer(*physics, device, sounds.audioEngine.get());
+  arena = std::make_unique<Arena>();
+  arena->PlantTrees(*physics, device);
+  // The explosive barrels, freeze barrels and mud pits are scattered here,
+  // between the trees and the walls, once the hazards exist.
+  arena->RaiseBounds(*physics);
+  spawner = std::make_unique<WaveSpawner>();
+  spawnerVolumes = Volumes();
+  spawner->Initialize(device, spawnerVolumes);
+  Expect(ShowHud(true), "Failed To Enable The Player UI");
+}

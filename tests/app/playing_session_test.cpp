@@ -1,0 +1,80 @@
+// A whole game session through the real program: Start builds the world,
+// the countdown starts wave 1 and robots come out, Escape pauses and
+// resumes, and the pause menu's Main Menu takes the world down and writes
+// the statistics file.
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+#include "app/player_statistics.h"
+#include "menu_script.h"
+#include "platform/system.h"
+
+namespace {
+
+// Centres of the pause menu's buttons (x = 0.75 w, from the page's layout).
+constexpr ScreenPoint kResumeButton{1440, 420}, kPauseMainMenuButton{1440, 780};
+
+// Seed 3 makes the first release a ground robot: the drones are not built
+// yet, and a wave whose first release is a drone is empty and counts as
+// cleared at once.
+constexpr const char* kFields =
+    "seed 3\n"
+    "report state previousState world playerHealth enemies round countdown page:mainMenu page:hud "
+    "visible:reticle page:pause sound:battle sound:menu missingFiles\n";
+
+using Expected = std::vector<std::pair<std::string, std::string>>;
+
+void ExpectFields(const ReportSections& report, const std::string& frame, const Expected& expected) {
+  const auto& fields = report.at(frame);
+  for (const auto& [name, value] : expected) EXPECT_EQ(fields.at(name), value) << frame << " " << name;
+}
+
+class PlayingSession : public ::testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::remove(statisticsFile); }
+  void TearDown() override { std::filesystem::remove(statisticsFile); }
+  const std::string statisticsFile = StatisticsFileName(platform::GetUserName());
+};
+
+TEST_F(PlayingSession, StartCountdownWavePauseAndBackToTheMenu) {
+  // 60 frames a second: Start at frames 5-7, the countdown of 5 s is over
+  // near frame 310, the first robot leaves a spawn point 0.35 s later.
+  const ReportSections r = RunScript(std::string(kFields) + SkipSplash() + ClickAt(5, kStartButton) +
+                                     "9 dump\n200 dump\n400 dump\n" + TapKey(410) + "413 dump\n" + TapKey(420) +
+                                     "423 dump\n" + TapKey(430) + ClickAt(435, kPauseMainMenuButton) +
+                                     "440 dump\n442 quit\n");
+  ExpectFields(r, "frame 9",
+               {{"state", "4"}, {"world", "1"}, {"playerHealth", "500"}, {"enemies", "0"}, {"round", "0"},
+                {"page:mainMenu", "0"}, {"visible:reticle", "1"}, {"sound:battle", "playing"}});
+
+  const float counting = std::stof(r.at("frame 200").at("countdown"));
+  EXPECT_EQ(r.at("frame 200").at("round"), "0");
+  EXPECT_LT(counting, 5.0f);
+  EXPECT_GT(counting, 0.0f);
+
+  ExpectFields(r, "frame 400", {{"state", "4"}, {"round", "1"}, {"countdown", "0.000000"}});
+  EXPECT_NE(r.at("frame 400").at("enemies"), "0") << "robots come out once wave 1 starts";
+
+  ExpectFields(r, "frame 413",
+               {{"state", "2"}, {"page:pause", "1"}, {"page:hud", "0"}, {"sound:battle", "paused"}});
+  ExpectFields(r, "frame 423",
+               {{"state", "4"}, {"page:pause", "0"}, {"visible:reticle", "1"}, {"sound:battle", "playing"}});
+  ExpectFields(r, "frame 440",
+               {{"state", "1"}, {"world", "0"}, {"playerHealth", "none"}, {"enemies", "none"},
+                {"page:mainMenu", "1"}, {"sound:menu", "playing"}});
+  EXPECT_EQ(r.at("final").at("missingFiles"), "0");
+  EXPECT_TRUE(std::filesystem::exists(statisticsFile)) << "the tear-down writes the statistics file";
+}
+
+// A second game in the same run starts from a fresh world: round 0, the
+// full countdown, no enemies; closing the window mid-game frees that world.
+TEST_F(PlayingSession, ASecondGameStartsFromAFreshWorld) {
+  const ReportSections r = RunScript(std::string(kFields) + SkipSplash() + ClickAt(5, kStartButton) +
+                                     TapKey(400) + ClickAt(405, kPauseMainMenuButton) + ClickAt(415, kStartButton) +
+                                     "420 dump\n" + "421 close\n");
+  ExpectFields(r, "frame 420", {{"state", "4"}, {"world", "1"}, {"round", "0"}, {"enemies", "0"}});
+  EXPECT_GT(std::stof(r.at("frame 420").at("countdown")), 4.5f);
+}
+
+}  // namespace
