@@ -136,8 +136,13 @@ void Harmony(Loop& loop, const Track& t) {
         const int midi = b == 'O' ? root + 12 : b == 'F' ? root + 7 : root;
         loop.Add(Held(Hz(midi), step * 0.9f, Wave::Saw, 700, 0.005f, 0.05f, 0), loop.StepFrame(first + s), 0, 0.75f);
       }
-      if (t.arp[s] == 'x')
-        loop.Add(Pluck(Hz(chord[arpNote++ % 3] + 12)), loop.StepFrame(first + s), arpNote % 2 ? 0.6f : -0.6f, 0.3f);
+      if (t.arp[s] == 'x') {
+        // Pan by the count after this note, computed before the call so the
+        // order of argument evaluation cannot change the music.
+        const int note = chord[arpNote % 3] + 12;
+        ++arpNote;
+        loop.Add(Pluck(Hz(note)), loop.StepFrame(first + s), arpNote % 2 ? 0.6f : -0.6f, 0.3f);
+      }
     }
   }
 }
