@@ -5,6 +5,7 @@
 #include "app/game_music.h"
 #include "app/input_map.h"
 #include "effects/particle_emitter.h"
+#include "enemies/combat_rules.h"
 #include "enemies/wave_spawner.h"
 #include "player/bullet_pass.h"
 #include "player/pickup_pass.h"
@@ -16,10 +17,6 @@
 namespace {
 
 constexpr unsigned kEscapeKey = 27, kShopKey = 69;
-
-// Hits on the player and the enemies and the barrel bursts belong to the
-// combat rules; until they exist shots only stop at trees and walls.
-class PlayingBulletRules : public BulletRules {};
 
 void DropFinishedEmitters(std::vector<ParticleEmitter*>& emitters) {
   std::erase_if(emitters, [](ParticleEmitter* emitter) {
@@ -125,17 +122,21 @@ void Game::RunPlayerActions(float dt) {
   if (result.reticle && reticle) reticle->SetTexture(result.reticle);
 }
 
-// The spawner, the projectiles, the pickups, the trees' boxes and the
-// clean-up of finished effects and debris.
+// The spawner, the projectiles, the pickups, the melee strike, the trees'
+// boxes and the clean-up of finished effects and debris.
 void Game::RunWorldPasses(float dt) {
   spawnerVolumes = Volumes();
   const WaveWorld world{*player, arena->trees, explosiveBarrels, freezeBarrels, *physics, smokeEffects, debris,
                         sounds.audioEngine.get()};
   spawner->Update(dt, world, roundCleared);
-  PlayingBulletRules rules;
+  const CombatWorld combat{*player,       spawner->GetEnemies(), spawner->GetSounds(), sounds.audioEngine.get(),
+                           pickups,       smokeEffects,          hitEffects,           debris,
+                           graphics ? graphics->GetDevice() : nullptr, Volumes().EffectsVolume(), nullptr};
+  CombatBulletRules rules(combat);
   RunBulletPass(projectiles, dt, *physics, *arena, rules);
   RunPickupPass(pickups, *player, smokeEffects, graphics ? graphics->GetDevice() : nullptr, dt);
-  // Melee hits and the mud pits join the hazard pass here once they exist.
+  RunMeleePass(combat);
+  // The mud pits join the hazard pass here once they exist.
   arena->UpdateTrees();
   DropFinishedEmitters(smokeEffects);
   DropFinishedEmitters(hitEffects);
