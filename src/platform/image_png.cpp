@@ -1,6 +1,7 @@
 #include "platform/image_png.h"
 
 #include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 
 #include <climits>
 #include <cstring>
@@ -35,4 +36,11 @@ bool ReadPngFile(const std::string& path, PngImage& image, std::string& error) {
   image.pixels.assign(pixels, pixels + std::size_t{image.width} * image.height * 4);
   stbi_image_free(pixels);
   return true;
+}
+
+bool WritePngFile(const std::string& path, std::uint32_t width, std::uint32_t height,
+                  const std::vector<std::uint8_t>& rgba) {
+  if (width == 0 || height == 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) return false;
+  return stbi_write_png(path.c_str(), static_cast<int>(width), static_cast<int>(height), 4, rgba.data(),
+                        static_cast<int>(width * 4)) != 0;
 }

@@ -18,3 +18,9 @@ struct PngImage {
 constexpr std::uint32_t kPngMaxDimension = 16384;
 
 bool ReadPngFile(const std::string& path, PngImage& image, std::string& error);
+
+// Writes RGBA pixels (rows top first, width x height x 4 bytes) as a PNG
+// file; false when the pixels do not match the size or the file cannot be
+// written.
+bool WritePngFile(const std::string& path, std::uint32_t width, std::uint32_t height,
+                  const std::vector<std::uint8_t>& rgba);

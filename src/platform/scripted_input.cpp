@@ -1,7 +1,6 @@
 #include "platform/scripted_input.h"
 
 #include <SDL.h>
-#include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -136,9 +135,5 @@ bool PadAxis(const std::string& name, float value) {
   return SDL_JoystickSetVirtualAxis(pad, axis, static_cast<Sint16>(std::clamp(raw, -32768.0f, 32767.0f))) == 0;
 }
 
-bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
-  if (rgba.size() != static_cast<size_t>(width) * height * 4) return false;
-  return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
-}
 
 }  // namespace platform::scripted

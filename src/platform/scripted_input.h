@@ -28,7 +28,5 @@ bool PadButton(const std::string& name, bool down);
 // and lefttrigger righttrigger (0..1).
 bool PadAxis(const std::string& name, float value);
 
-// Writes RGBA pixels, rows top first, as a PNG file.
-bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
 
 }  // namespace platform::scripted

@@ -16,6 +16,7 @@
 #include "renderer_session.h"
 #include "world/arena.h"
 #include "world/physics_world.h"
+#include "platform/image_png.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(GameFrame, ShowsThePlayerAtTheCentreAndTheGroundBelow) {
   const std::vector<uint8_t> full = Render();
   ASSERT_EQ(full.size(), static_cast<size_t>(kWidth) * kHeight * 4);
   if (const char* docs = std::getenv("GEARWRACK_DOCS_DIR")) {
-    EXPECT_TRUE(platform::scripted::WritePng(std::string(docs) + "/game-frame.png", kWidth, kHeight, full));
+    EXPECT_TRUE(WritePngFile(std::string(docs) + "/game-frame.png", kWidth, kHeight, full));
   }
 
   const Change cyborg = Difference(full, RenderWithout(player->model));

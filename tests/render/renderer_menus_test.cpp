@@ -7,6 +7,7 @@
 
 #include "platform/scripted_input.h"
 #include "renderer_session.h"
+#include "platform/image_png.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST_F(RendererMenus, PausePreviewShowsTheArmsInTheirWindow) {
   renderer->AdvancePreviews(0.1f);
   const std::vector<uint8_t>& shown = Render(true, 0);
   if (const char* docs = std::getenv("GEARWRACK_DOCS_DIR")) {
-    EXPECT_TRUE(platform::scripted::WritePng(std::string(docs) + "/preview-window.png", kWidth, kHeight, shown));
+    EXPECT_TRUE(WritePngFile(std::string(docs) + "/preview-window.png", kWidth, kHeight, shown));
   }
   ExpectWindowAt(shown, kArmsWindow);
   const Window& w = kArmsWindow;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "ui_session.h"
+#include "platform/image_png.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(TestPage, ShowsEveryElementKind) {
   ASSERT_EQ(page.size(), size_t{Application::kWidth} * Application::kHeight * 4);
 
   if (const char* docs = std::getenv("GEARWRACK_DOCS_DIR")) {
-    EXPECT_TRUE(platform::scripted::WritePng(std::string(docs) + "/ui-test-page.png", Application::kWidth,
+    EXPECT_TRUE(WritePngFile(std::string(docs) + "/ui-test-page.png", Application::kWidth,
                                              Application::kHeight, page));
   }
   // The three faces of a button differ where no caption covers them.

@@ -6,6 +6,7 @@
 #include "platform/missing_files.h"
 #include "platform/scripted_input.h"
 #include "platform/system.h"
+#include "platform/image_png.h"
 
 namespace {
 
@@ -50,8 +51,7 @@ bool ScriptRunner::Run(std::string& output) {
       context->swapChain->SetPresentListener([this](gpu::SwapChain& swapChain) {
         if (pendingScreenshot.empty()) return;
         const gpu::Texture2DDesc& desc = swapChain.GetBuffer(0)->GetDesc();
-        if (!platform::scripted::WritePng(pendingScreenshot, static_cast<int>(desc.width),
-                                          static_cast<int>(desc.height), swapChain.ReadBackBuffer()))
+        if (!WritePngFile(pendingScreenshot, desc.width, desc.height, swapChain.ReadBackBuffer()))
           std::fprintf(stderr, "script: cannot write %s\n", pendingScreenshot.c_str());
         pendingScreenshot.clear();
       });

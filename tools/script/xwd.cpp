@@ -7,6 +7,7 @@
 
 #include "platform/scripted_input.h"
 #include "script_runner.h"
+#include "platform/image_png.h"
 
 namespace {
 
@@ -52,5 +53,5 @@ bool ConvertXwdToPng(const std::string& xwdPath, const std::string& pngPath) {
       out[3] = 255;
     }
   }
-  return platform::scripted::WritePng(pngPath, static_cast<int>(width), static_cast<int>(height), rgba);
+  return WritePngFile(pngPath, width, height, rgba);
 }

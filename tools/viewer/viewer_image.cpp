@@ -1,10 +1,10 @@
 #include "viewer_image.h"
 
 #include <stb/stb_easy_font.h>
-#include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <cstring>
+#include "platform/image_png.h"
 
 ViewerImage::ViewerImage(int w, int h, uint8_t red, uint8_t green, uint8_t blue)
     : width(w), height(h), rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4) {
@@ -23,7 +23,8 @@ void ViewerImage::Paste(const ViewerImage& source, int x, int y) {
 }
 
 bool WritePng(const ViewerImage& image, const std::string& path, std::string& error) {
-  if (stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) return true;
+  if (WritePngFile(path, static_cast<std::uint32_t>(image.width), static_cast<std::uint32_t>(image.height), image.rgba))
+    return true;
   error = "cannot write " + path;
   return false;
 }
