@@ -46,6 +46,7 @@ void Application::Run() {
       game->previousState = GameState::Playing;
       game->state = GameState::Paused;
     }
+    platform::SetRelativeMouseMode(game->MouseTurnsCamera());
     MeasureFrameTime();
     if (!Frame()) done = true;
     if (loopObserver) loopObserver->AfterIteration(*this, iterations);

@@ -67,6 +67,10 @@ GameState Game::SetState(GameState newState) {
   return previousState;
 }
 
+bool Game::MouseTurnsCamera() const {
+  return state == GameState::Playing && WorldExists() && controllerCheckBox && !controllerCheckBox->IsChecked();
+}
+
 VolumeSettings Game::Volumes() const {
   const UIManager* ui = renderer ? renderer->GetUIManager() : nullptr;
   if (!ui) return VolumeSettings{};

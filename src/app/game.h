@@ -56,6 +56,10 @@ class Game {
   void Shutdown();
 
   GameState SetState(GameState newState);
+  // True while a game is played with the "Controller:" box unchecked: the
+  // mouse then turns the camera and the window captures it (relative mode).
+  // Everywhere else the cursor follows the pointer and the pad.
+  bool MouseTurnsCamera() const;
   void Update(int windowWidth, int windowHeight);
   bool Draw();
 

@@ -63,6 +63,16 @@ void MouseMoveTo(int x, int y) {
   SDL_PushEvent(&event);
 }
 
+void WarpPointer(int x, int y) {
+  SDL_Window* window = CurrentSdlWindow();
+  if (!window) return;
+  lastX = x;
+  lastY = y;
+  int left = 0, top = 0;
+  SDL_GetWindowPosition(window, &left, &top);
+  if (SDL_WarpMouseGlobal(left + x, top + y) != 0) SDL_WarpMouseInWindow(window, x, y);
+}
+
 void MouseButton(int button, bool down) {
   SDL_Event event{};
   event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
@@ -134,6 +144,5 @@ bool PadAxis(const std::string& name, float value) {
                             : std::clamp(value, -1.0f, 1.0f) * 32767.0f;
   return SDL_JoystickSetVirtualAxis(pad, axis, static_cast<Sint16>(std::clamp(raw, -32768.0f, 32767.0f))) == 0;
 }
-
 
 }  // namespace platform::scripted

@@ -14,6 +14,11 @@ namespace platform::scripted {
 
 void Key(uint8_t virtualKey, bool down);
 void MouseMoveTo(int x, int y);            // client coordinates; motion is the difference
+// Moves the system pointer itself to a client position through the display
+// server, as a tablet, a remote desktop or `xdotool mousemove` does: the game
+// sees only the motion the server then reports. Without a server (the
+// offscreen driver) the video system reports the move directly.
+void WarpPointer(int x, int y);
 void MouseButton(int button, bool down);   // 0 left, 1 right, 2 middle
 void MouseWheel(int notches);              // positive away from the user
 void Focus(bool gained);

@@ -12,6 +12,7 @@ namespace {
 
 LiveInput liveInput;
 SDL_Window* activeWindow = nullptr;
+bool relativeModeWanted = false;
 
 int MouseButtonIndex(Uint8 sdlButton) {
   switch (sdlButton) {
@@ -187,6 +188,7 @@ std::unique_ptr<Window> Window::Create(const char* title, int width, int height)
 Window::~Window() {
   SDL_DelEventWatch(WatchEvent, nullptr);
   SDL_SetRelativeMouseMode(SDL_FALSE);
+  relativeModeWanted = false;
   activeWindow = nullptr;
   SDL_DestroyWindow(native->window);
   SDL_Quit();
@@ -228,10 +230,16 @@ bool Window::GetWindowRect(WindowRect& rect) const {
   return true;
 }
 
-void ShowCursor(bool show) {
-  SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
-  if (activeWindow) SDL_SetRelativeMouseMode(!show && liveInput.focused ? SDL_TRUE : SDL_FALSE);
+void ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+
+void SetRelativeMouseMode(bool on) {
+  const bool wanted = on && activeWindow && liveInput.focused;
+  if (wanted == relativeModeWanted) return;  // drivers that refuse it are asked once, not every frame
+  relativeModeWanted = wanted;
+  SDL_SetRelativeMouseMode(wanted ? SDL_TRUE : SDL_FALSE);
 }
+
+bool IsRelativeMouseMode() { return SDL_GetRelativeMouseMode() == SDL_TRUE; }
 
 void SetCursorPos(int x, int y) {
   if (!activeWindow) return;

@@ -77,9 +77,17 @@ class Window {
   std::unique_ptr<Native> native;
 };
 
-// The system cursor. While hidden over the focused window the mouse also
-// moves without stopping at the screen edge, so looking around never stalls.
+// The system cursor (the game draws its own).
 void ShowCursor(bool show);
+// Relative mouse mode: the pointer is captured, moves without stopping at
+// the screen edge, and only its motion counts reach the game; the cursor
+// position stands still and absolute pointers (tablets, remote desktops,
+// virtual machines) and cursor warps move nothing. For the moments the mouse
+// turns the camera only. Takes effect while the window has the focus.
+void SetRelativeMouseMode(bool on);
+// Whether the video system has relative mode on now (drivers without a
+// pointer, such as the offscreen one, never do).
+bool IsRelativeMouseMode();
 // Moves the cursor to a point in the window's client coordinates.
 void SetCursorPos(int x, int y);
 

@@ -3,77 +3,13 @@
 // window is placed by the centring rule on a screen smaller than itself.
 // The root window is white, so any part of the screen the game fails to
 // cover would show.
-#include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
 #include <stb/stb_image.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
-extern char** environ;
+#include "virtual_screen.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// An Xvfb with a white root window, its frame buffer in a file.
-class VirtualScreen {
- public:
-  VirtualScreen(const std::string& size, const fs::path& folder) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return;
-    const std::string fd = std::to_string(pipeFds[1]);
-    std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", size, "-fbdir", folder.string(),
-                                     "-wr", "-nolisten", "tcp"};
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    if (posix_spawnp(&pid, "Xvfb", nullptr, nullptr, argv.data(), environ) != 0) pid = 0;
-    close(pipeFds[1]);
-    char number[16] = {};
-    if (pid && read(pipeFds[0], number, sizeof number - 1) > 0) display = ":" + std::to_string(std::atoi(number));
-    close(pipeFds[0]);
-  }
-  ~VirtualScreen() {
-    if (pid) {
-      kill(pid, SIGTERM);
-      waitpid(pid, nullptr, 0);
-    }
-  }
-  std::string display;
-
- private:
-  pid_t pid = 0;
-};
-
-std::string RunScriptOnDisplay(const std::string& display, const fs::path& folder, const std::string& script) {
-  const fs::path scriptPath = folder / "session.txt", reportPath = folder / "report.txt";
-  std::ofstream(scriptPath) << script;
-  // Tests run in the game directory, beside the script runner.
-  const std::string command = "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 ./gearwrack-script '" +
-                              scriptPath.string() + "' '" + reportPath.string() + "'";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  std::stringstream report;
-  report << std::ifstream(reportPath).rdbuf();
-  return report.str();
-}
-
-class RealScreen : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (std::system("command -v Xvfb > /dev/null") != 0) GTEST_SKIP() << "Xvfb is not installed";
-    folder = fs::temp_directory_path() / ("real-screen-" + std::to_string(getpid()));
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-  fs::path folder;
-};
 
 // The screen, captured after frame 30 was presented, shows exactly the
 // frame the game drew, the right way up (the splash logo is far from

@@ -157,6 +157,8 @@ const std::map<std::string, Field>& Fields() {
          const CursorPosition p = a.game->input->GetCursorPos();
          return std::to_string(p.x) + "," + std::to_string(p.y);
        }},
+      {"mouseLook", [](Application& a) { return Flag(a.game->MouseTurnsCamera()); }},
+      {"relativeMouse", [](Application&) { return Flag(platform::IsRelativeMouseMode()); }},
       {"padConnected", [](Application& a) { return Flag(a.game->padState.connected); }},
       {"padSticks",
        [](Application& a) {

@@ -7,6 +7,7 @@
 // Timed commands start with the loop iteration they act in (0 is the first):
 //   <f> key down|up <vk>            virtual-key code, e.g. 27 Escape, 76 L
 //   <f> mouse move <x> <y>          cursor to a client position
+//   <f> mouse warp <x> <y>          the system pointer itself to a client position
 //   <f> mouse down|up left|right|middle
 //   <f> mouse wheel <notches>
 //   <f> pad connect | pad disconnect
