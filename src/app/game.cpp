@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <algorithm>
+
 #include "effects/particle_emitter.h"
 #include "enemies/wave_spawner.h"
 #include "player/player.h"
@@ -86,7 +88,7 @@ void Game::Update(int, int) {
     case GameState::Glossary: UpdateGlossary(); break;
     case GameState::Credits: UpdateCredits(dt); break;
     case GameState::Paused: UpdatePaused(dt); break;
-    case GameState::Playing: UpdatePlaying(dt); break;
+    case GameState::Playing: UpdatePlaying(std::min(dt, kLongestFrameSeconds)); break;
     // These states need the shop and the end-of-game screen.
     case GameState::Shop:
     case GameState::GameOver: break;
@@ -94,12 +96,14 @@ void Game::Update(int, int) {
   }
 }
 
-// The playing frame draws the world; every other state draws the menu
-// frame. No shop preview is shown before the shop exists.
+// The playing frame draws the world, moved by the same capped frame time as
+// its update; every other state draws the menu frame. No shop preview is
+// shown before the shop exists.
 bool Game::Draw() {
   const float dt = static_cast<float>(timer.Delta());
   if (state != GameState::Playing || !WorldExists()) return renderer->RenderMenus(state == GameState::Paused, dt, 0);
+  const float worldDt = std::min(dt, kLongestFrameSeconds);
   return renderer->RenderGame(player.get(), projectiles, spawner->GetEnemies(), arena->trees, pickups,
                               explosiveBarrels, freezeBarrels, mudPits, smokeEffects, hitEffects, debris,
-                              webEffect.get(), poisonEffect.get(), static_cast<float>(timer.Total()), dt);
+                              webEffect.get(), poisonEffect.get(), static_cast<float>(timer.Total()), worldDt);
 }

@@ -17,6 +17,12 @@
 #include "world/collision_result.h"
 #include "world/rigidbody.h"
 
+// The longest frame the playing state hands to the world. The player
+// controller moves the player's body once per frame, before the step; below
+// 20 frames a second that one move would carry the body so deep into a wall
+// that no number of sub-steps brings it back, so the game slows down instead.
+inline constexpr float kLongestFrameSeconds = 1.0f / 20;
+
 class PhysicsWorld {
  public:
   PhysicsWorld();
@@ -41,10 +47,14 @@ class PhysicsWorld {
   // True while any list or the player reference still points at `body`.
   bool Holds(const RigidbodyVolume* body) const;
 
-  // Advances the world by dt seconds.
+  // Advances the world by dt seconds, in equal sub-steps of at most a
+  // sixtieth of a second (one step at 60 frames a second and above).
   void Step(float dt);
 
  private:
+  // One detection, resolution and integration over dt; a sub-step
+  // (wholeFrame false) leaves the lifetimes to Step.
+  void StepOnce(float dt, bool wholeFrame);
   void TestPair(RigidbodyVolume* a, RigidbodyVolume* b);
   using Distance = float (*)(const RigidbodyVolume& listed, const RigidbodyVolume& other);
   void TestAgainstPlayerAndEnemies(const std::vector<RigidbodyVolume*>& bodies, float gate, Distance distance);

@@ -31,6 +31,11 @@ glm::mat4 RigidbodyVolume::RotationalResponse() const {
 }
 
 void RigidbodyVolume::Update(float dt) {
+  Integrate(dt);
+  lifetime -= dt;
+}
+
+void RigidbodyVolume::Integrate(float dt) {
   velocity += forces * InverseMass() * dt;
   velocity *= kDamping;
   if (kind == BodyKind::Box) {
@@ -38,7 +43,6 @@ void RigidbodyVolume::Update(float dt) {
     angularVelocity *= kDamping;
   }
   position += velocity * dt;
-  lifetime -= dt;
   SyncVolumes();
 }
 

@@ -2,6 +2,7 @@
 // the countdown starts wave 1 and robots come out, Escape pauses and
 // resumes, and the pause menu's Main Menu takes the world down and writes
 // the statistics file.
+#include <cstdio>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -75,6 +76,24 @@ TEST_F(PlayingSession, ASecondGameStartsFromAFreshWorld) {
                                      "420 dump\n" + "421 close\n");
   ExpectFields(r, "frame 420", {{"state", "4"}, {"world", "1"}, {"round", "0"}, {"enemies", "0"}});
   EXPECT_GT(std::stof(r.at("frame 420").at("countdown")), 4.5f);
+}
+
+// At 10 frames a second the arena moves by 50 ms a frame (the countdown
+// slows down with it), and the player held against the wall at x = 56.356
+// stops there standing on the ground.
+TEST_F(PlayingSession, BelowTwentyFramesASecondTheGameSlowsDownAndWallsHold) {
+  const ReportSections r = RunScript(
+      "seed 3\nframetime 100\nreport countdown playerPosition\n" + SkipSplash() + ClickAt(5, kStartButton) +
+      "10 place-player 50 0\n10 dump\n11 key down 65\n30 dump\n50 dump\n51 quit\n");
+  EXPECT_NEAR(std::stof(r.at("frame 10").at("countdown")) - std::stof(r.at("frame 30").at("countdown")), 1.0f, 1e-4f);
+  for (const char* frame : {"frame 30", "frame 50"}) {
+    float x = 0, y = 0, z = 0;
+    ASSERT_EQ(std::sscanf(r.at(frame).at("playerPosition").c_str(), "%f,%f,%f", &x, &y, &z), 3) << frame;
+    EXPECT_GT(x, 54.5f) << frame << ": the player walks up to the wall";
+    EXPECT_LT(x, 56.356f) << frame << ": and not into it";
+    EXPECT_NEAR(y, 1.0f, 0.1f) << frame;
+    EXPECT_NEAR(z, 0.0f, 0.5f) << frame;
+  }
 }
 
 }  // namespace

@@ -37,10 +37,10 @@ class ArenaScenario : public testing::TestWithParam<int> {
   RigidbodyVolume player;
 };
 
-// How far a resting body sinks into the ground at each rate: the push-out
-// takes 0.45 of the depth per step while gravity adds more per step at low
-// rates.
-float RestingSink(int hz) { return hz >= 60 ? 0.05f : hz >= 20 ? 0.25f : 0.8f; }
+// How far a resting body sinks into the ground: the push-out takes 0.45 of
+// the depth per step while gravity adds to it. Frames longer than 1/60 s
+// run as sub-steps of at most 1/60 s, so the sink is the same at every rate.
+constexpr float kRestingSink = 0.05f;
 
 TEST_P(ArenaScenario, DroppedPlayerComesToRestOnTheGround) {
   AddPlayer({0, 10, 0});
@@ -49,7 +49,7 @@ TEST_P(ArenaScenario, DroppedPlayerComesToRestOnTheGround) {
     world.Step(Dt());
     lowest = std::min(lowest, player.position.y);
     if (i >= StepsIn(5)) {
-      EXPECT_NEAR(player.position.y, 1.0f, RestingSink(GetParam())) << "step " << i;
+      EXPECT_NEAR(player.position.y, 1.0f, kRestingSink) << "step " << i;
     }
   }
   EXPECT_GT(lowest, -1.0f) << "fell into the ground";
@@ -62,7 +62,7 @@ TEST_P(ArenaScenario, EnemiesStandOnTheGroundEvenInACorner) {
   RigidbodyVolume corner;
   AddEnemy(corner, {52, 2.5f, 52});  // beyond 70 units of the ground's centre
   for (int i = 0; i < StepsIn(10); ++i) world.Step(Dt());
-  EXPECT_NEAR(corner.position.y, 2.5f, RestingSink(GetParam()));
+  EXPECT_NEAR(corner.position.y, 2.5f, kRestingSink);
 }
 
 // Enemies are never tested against each other: keeping them apart is the
@@ -74,7 +74,7 @@ TEST_P(ArenaScenario, OverlappingEnemiesAreLeftToSteering) {
   AddEnemy(second, {30.5f, 2.5f, 30});
   for (int i = 0; i < StepsIn(10); ++i) world.Step(Dt());
   EXPECT_FLOAT_EQ(second.position.x - first.position.x, 0.5f);
-  EXPECT_NEAR(first.position.y, 2.5f, RestingSink(GetParam()));
+  EXPECT_NEAR(first.position.y, 2.5f, kRestingSink);
 }
 
 // Enemies do collide with the player: an enemy overlapping the player's side
@@ -86,34 +86,58 @@ TEST_P(ArenaScenario, EnemyOverlappingThePlayerIsPushedApart) {
   for (int i = 0; i < StepsIn(10); ++i) world.Step(Dt());
   EXPECT_GT(enemy.position.x - player.position.x, 1.95f);
   EXPECT_LT(player.position.x, 0.0f);
-  EXPECT_NEAR(player.position.y, 1.0f, RestingSink(GetParam()));
-  EXPECT_NEAR(enemy.position.y, 2.5f, RestingSink(GetParam()));
+  EXPECT_NEAR(player.position.y, 1.0f, kRestingSink);
+  EXPECT_NEAR(enemy.position.y, 2.5f, kRestingSink);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arena, ArenaScenario, testing::Values(60, 20, 10),
                          [](const auto& rate) { return std::to_string(rate.param) + "Hz"; });
 
 // The player controller moves the body's position straight at 20 units per
-// second into wall 0 (inner face at x = 56.356); the wall holds it.
+// second into wall 0 (inner face at x = 56.356); the wall holds it at every
+// rate. Below 20 Hz the game hands the world frames of at most 1/20 s.
 class ArenaWall : public ArenaScenario {};
 
 TEST_P(ArenaWall, PlayerDrivenIntoAWallStopsAtIt) {
   AddPlayer({45, 1, 0});
+  const float frame = std::min(Dt(), kLongestFrameSeconds);
   float settled = 0.0f;
   for (int i = 0; i < StepsIn(10); ++i) {
-    player.position.x += 20.0f * Dt();
-    world.Step(Dt());
+    player.position.x += 20.0f * frame;
+    world.Step(frame);
+    ASSERT_LT(player.position.x, 57.356f) << "frame " << i;
     if (i == StepsIn(5)) settled = player.position.x;
   }
-  EXPECT_LT(player.position.x, 57.356f);
   EXPECT_NEAR(player.position.x, settled, 0.01f) << "still creeping into the wall";
-  EXPECT_NEAR(player.position.y, 1.0f, RestingSink(GetParam()));
+  EXPECT_NEAR(player.position.y, 1.0f, kRestingSink);
 }
 
-// Below about 22 Hz the per-frame push into the wall outgrows what the
-// push-out removes, the least-penetration axis turns vertical and the player
-// walks through; those rates are left out here.
-INSTANTIATE_TEST_SUITE_P(Arena, ArenaWall, testing::Values(60, 30),
+// A long frame is the same as its sub-steps taken one by one: a body
+// falling onto the ground ends in the same place either way.
+TEST(ArenaSubSteps, ALongFrameRunsAsEqualStepsOfAtMostASixtiethOfASecond) {
+  struct Case {
+    float frame;
+    int steps;
+  };
+  for (const Case c : {Case{1.0f / 20, 3}, Case{1.0f / 30, 2}, Case{0.1f, 6}, Case{0.0168f, 1}}) {
+    PhysicsWorld whole, split;
+    const ArenaBounds wholeBounds = CreateArenaBounds(whole), splitBounds = CreateArenaBounds(split);
+    RigidbodyVolume a = MakeBox({0, 2.5f, 0}, {1, 1, 1}, 5.0f), b = a;
+    whole.AddDynamicBody(&a);
+    whole.SetPlayer(&a);
+    split.AddDynamicBody(&b);
+    split.SetPlayer(&b);
+    for (int frame = 0; frame < 10; ++frame) {
+      whole.Step(c.frame);
+      for (int step = 0; step < c.steps; ++step) split.Step(c.frame / static_cast<float>(c.steps));
+    }
+    EXPECT_EQ(a.position, b.position) << c.frame;
+    EXPECT_EQ(a.velocity, b.velocity) << c.frame;
+    EXPECT_NEAR(a.lifetime, -10 * c.frame, 1e-6f) << "counted down by whole frames";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arena, ArenaWall, testing::Values(60, 30, 20, 15, 10),
                          [](const auto& rate) { return std::to_string(rate.param) + "Hz"; });
 
 }  // namespace

@@ -178,6 +178,12 @@ const std::map<std::string, Field>& Fields() {
       {"world", [](Application& a) { return Flag(a.game->WorldExists()); }},
       {"playerHealth",
        [](Application& a) { return a.game->player ? std::to_string(a.game->player->health) : std::string("none"); }},
+      {"playerPosition",
+       [](Application& a) {
+         if (!a.game->player || !a.game->player->body) return std::string("none");
+         const glm::vec3& p = a.game->player->body->position;
+         return Number(p.x) + "," + Number(p.y) + "," + Number(p.z);
+       }},
       {"enemies",
        [](Application& a) {
          return a.game->spawner ? std::to_string(a.game->spawner->GetEnemies().size()) : std::string("none");

@@ -11,7 +11,7 @@ namespace {
 const std::map<std::string, std::vector<size_t>> kArgumentCounts = {
     {"key", {2}},  {"mouse", {2, 3}}, {"pad", {1, 2, 3}},     {"focus", {1}}, {"close", {0}},
     {"quit", {0}}, {"screenshot", {1}}, {"capture-screen", {2}}, {"dump", {0}},
-    {"force-state", {1}},
+    {"force-state", {1}}, {"place-player", {2}},
 };
 
 std::vector<std::string> Words(const std::string& line) {

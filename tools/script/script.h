@@ -19,6 +19,7 @@
 //   <f> screenshot <file.png>       what the window shows at this frame's present
 //   <f> capture-screen <xwd> <png>  converts an Xvfb frame buffer file (-fbdir) to PNG
 //   <f> force-state <n>             puts the game straight into state n (0..8)
+//   <f> place-player <x> <z>        stands the player at (x, 1, z), at rest (needs a game)
 //   <f> dump                        writes the report fields as they are after the frame
 #pragma once
 

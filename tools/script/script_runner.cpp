@@ -7,6 +7,7 @@
 #include "platform/scripted_input.h"
 #include "platform/system.h"
 #include "platform/image_png.h"
+#include "player/player.h"
 
 namespace {
 
@@ -30,6 +31,18 @@ void MouseCommand(const std::vector<std::string>& w) {
     platform::scripted::MouseButton(MouseButtonNumber(w[2]), w[1] == "down");
   else if (w[1] == "wheel" && w.size() == 3) platform::scripted::MouseWheel(std::atoi(w[2].c_str()));
   else std::fprintf(stderr, "script: unknown mouse command '%s'\n", w[1].c_str());
+}
+
+// Where a test needs the player: standing on the ground, at rest.
+void PlacePlayer(Game& game, float x, float z) {
+  if (!game.player || !game.player->body) {
+    std::fprintf(stderr, "script: place-player needs a running game\n");
+    return;
+  }
+  RigidbodyVolume& body = *game.player->body;
+  body.position = {x, 1.0f, z};
+  body.velocity = glm::vec3(0.0f);
+  body.SyncVolumes();
 }
 
 }  // namespace
@@ -92,6 +105,8 @@ void ScriptRunner::Execute(Application& application, const ScriptCommand& comman
   else if (w[0] == "screenshot") pendingScreenshot = w[1];
   else if (w[0] == "capture-screen") ConvertXwdToPng(w[1], w[2]);
   else if (w[0] == "force-state") application.game->state = static_cast<GameState>(std::atoi(w[1].c_str()));
+  else if (w[0] == "place-player") PlacePlayer(*application.game, std::strtof(w[1].c_str(), nullptr),
+                                               std::strtof(w[2].c_str(), nullptr));
 }
 
 void ScriptRunner::Dump(Application& application, const std::string& heading) {
