@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/input_map.h"
+#include "input/input_map.h"
 #include "platform/clock.h"
 #include "ui/ui_manager.h"
 

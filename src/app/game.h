@@ -22,7 +22,7 @@
 #include "app/frame_timer.h"
 #include "app/game_state.h"
 #include "app/high_scores.h"
-#include "app/input_state.h"
+#include "input/input_state.h"
 #include "audio/sound_bank.h"
 #include "platform/input_devices.h"
 #include "render/debris_burst.h"

@@ -3,7 +3,7 @@
 // projectiles, the pickups, the head-up display), then the round flow.
 #include "app/game.h"
 #include "app/game_music.h"
-#include "app/input_map.h"
+#include "input/input_map.h"
 #include "effects/particle_emitter.h"
 #include "enemies/combat_rules.h"
 #include "enemies/wave_spawner.h"

@@ -1,7 +1,7 @@
 // The splash: the first logo for three seconds, the second until six, then
 // the main menu; Escape or the pad's Start skips straight there.
 #include "app/game.h"
-#include "app/input_map.h"
+#include "input/input_map.h"
 
 bool Game::EscapeHeld() const { return input->IsKeyDown(keys::Escape); }
 

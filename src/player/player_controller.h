@@ -7,7 +7,7 @@
 // renderer's player camera.
 #pragma once
 
-#include "app/input_state.h"
+#include "input/input_state.h"
 #include "platform/input_devices.h"
 #include "player/player.h"
 #include "render/camera.h"

@@ -1,6 +1,6 @@
 #include "player/weapon_actions.h"
 
-#include "app/input_map.h"
+#include "input/input_map.h"
 #include "player/weapon_feedback.h"
 
 void Melee(Player& player, const WeaponControls& controls) {

@@ -1,6 +1,6 @@
 #include "player/weapon_controls.h"
 
-#include "app/input_map.h"
+#include "input/input_map.h"
 
 namespace {
 

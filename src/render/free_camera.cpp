@@ -1,6 +1,6 @@
 #include "render/free_camera.h"
 
-#include "app/input_state.h"
+#include "input/input_state.h"
 #include "platform/virtual_keys.h"
 
 namespace {

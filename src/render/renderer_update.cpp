@@ -1,4 +1,4 @@
-#include "app/input_state.h"
+#include "input/input_state.h"
 #include "platform/clock.h"
 #include "player/player_controller.h"
 #include "render/renderer.h"

@@ -6,7 +6,7 @@
 // elements are created hidden unless their factory says otherwise.
 #pragma once
 
-#include "app/input_state.h"
+#include "input/input_state.h"
 #include "platform/input_devices.h"
 #include "ui/sprite_batch.h"
 #include "ui/ui_types.h"

@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-#include "app/input_state.h"
+#include "input/input_state.h"
 #include "platform/virtual_keys.h"
 #include "render/camera.h"
 #include "render/free_camera.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/input_state.h"
+#include "input/input_state.h"
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "render/renderer.h"

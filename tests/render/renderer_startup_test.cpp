@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "app/input_state.h"
+#include "input/input_state.h"
 #include "platform/gpu_testing.h"
 #include "platform/system.h"
 #include "platform/window.h"

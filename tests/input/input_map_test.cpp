@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/input_map.h"
+#include "input/input_map.h"
 
 namespace {
 

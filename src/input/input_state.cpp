@@ -1,4 +1,4 @@
-#include "app/input_state.h"
+#include "input/input_state.h"
 
 InputState::InputState()
     : keyTable(std::make_unique<std::array<uint8_t, kKeyTableSize>>()), keys(keyTable->data()) {}

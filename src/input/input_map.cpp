@@ -1,6 +1,6 @@
-#include "app/input_map.h"
+#include "input/input_map.h"
 
-#include "app/input_state.h"
+#include "input/input_state.h"
 
 int MovementDirectionCode(const MovementInput& in) {
   const bool padUp = in.padConnected && in.stickY > 0, padDown = in.padConnected && in.stickY < 0;
