@@ -10,7 +10,7 @@
 #include "input/input_state.h"
 #include "platform/input_devices.h"
 #include "player/player.h"
-#include "render/camera.h"
+#include "gfx/camera.h"
 
 // What steers the walk this frame: W, A, S, D held, or with the pad in
 // control its left stick (-1..1, +y forward).

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/animation_clip.h"
+#include "gfx/animation_clip.h"
 
 // The walk clip's share of joint j: hips 0.5, legs 0.75, spine 0.25, then 0
 // for joints hanging from the spine (limb 3) and 1 for the rest.

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/gpu.h"
-#include "render/animation_clip.h"
-#include "render/model.h"
+#include "gfx/animation_clip.h"
+#include "gfx/model.h"
 
 enum class WeaponKind : int32_t { Pistol = 0, SubMachineGun = 1, MachineGun = 2 };
 

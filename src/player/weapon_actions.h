@@ -16,7 +16,7 @@
 #include "player/bullet.h"
 #include "player/player.h"
 #include "player/weapon_controls.h"
-#include "render/camera.h"
+#include "gfx/camera.h"
 #include "world/physics_world.h"
 
 // Where the shots of a frame go and how loud they are.

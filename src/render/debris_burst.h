@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "platform/gpu.h"
-#include "render/shader_constants.h"
-#include "render/shader_program_lit.h"
+#include "gfx/shader_constants.h"
+#include "gfx/shader_program_lit.h"
 #include "world/game_object.h"
 
 class DebrisBurst {

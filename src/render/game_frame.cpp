@@ -11,7 +11,7 @@
 #include "player/player_controller.h"
 #include "player/weapon.h"
 #include "render/debris_burst.h"
-#include "render/post_process.h"
+#include "gfx/post_process.h"
 #include "render/renderer.h"
 #include "ui/ui_manager.h"
 #include "world/pickup.h"

@@ -1,4 +1,4 @@
-#include "render/post_process.h"
+#include "gfx/post_process.h"
 #include "render/renderer.h"
 #include "ui/ui_manager.h"
 

@@ -1,6 +1,6 @@
 #include <span>
 
-#include "render/preview_window.h"
+#include "gfx/preview_window.h"
 #include "render/renderer.h"
 
 namespace {

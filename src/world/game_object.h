@@ -18,8 +18,8 @@
 
 #include "platform/gpu.h"
 #include "platform/xmath.h"
-#include "render/animation_clip.h"
-#include "render/model.h"
+#include "gfx/animation_clip.h"
+#include "gfx/model.h"
 #include "world/hit_sphere.h"
 #include "world/rigidbody.h"
 

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "effects/particle_emitter.h"
-#include "render/render_fixture.h"
+#include "gfx/render_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "render/content_bytes.h"
+#include "gfx/content_bytes.h"
 
 namespace {
 

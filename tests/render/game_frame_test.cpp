@@ -12,7 +12,7 @@
 #include "player/player_controller.h"
 #include "player/player_setup.h"
 #include "platform/scripted_input.h"
-#include "render/model.h"
+#include "gfx/model.h"
 #include "renderer_session.h"
 #include "world/arena.h"
 #include "world/physics_world.h"

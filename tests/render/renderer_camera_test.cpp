@@ -9,7 +9,7 @@
 
 #include "input/input_state.h"
 #include "platform/virtual_keys.h"
-#include "render/camera.h"
+#include "gfx/camera.h"
 #include "render/free_camera.h"
 
 namespace {

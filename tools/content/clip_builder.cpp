@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "render/content_formats.h"
+#include "gfx/content_formats.h"
 
 int Skeleton::Add(const std::string& name, int parent, const xm::vec3& bindPosition) {
   const xm::vec3 from = parent < 0 ? xm::vec3(0.0f) : BindPosition(parent);

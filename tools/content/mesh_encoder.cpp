@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "render/content_formats.h"
+#include "gfx/content_formats.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Turns a built mesh into the bytes of a ".mesh" file (records from
-// render/content_formats.h): vertices, indices, the texture names, no
+// gfx/content_formats.h): vertices, indices, the texture names, no
 // materials. Each vertex is bound to its one joint with weight 1.
 #pragma once
 

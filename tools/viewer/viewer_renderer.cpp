@@ -1,7 +1,7 @@
 #include "viewer_renderer.h"
 
-#include "render/model.h"
-#include "render/post_process.h"
+#include "gfx/model.h"
+#include "gfx/post_process.h"
 #include "viewer_camera.h"
 
 namespace {

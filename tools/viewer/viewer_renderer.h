@@ -12,10 +12,10 @@
 #include <string>
 
 #include "platform/window.h"
-#include "render/direct3d_context.h"
-#include "render/render_texture.h"
-#include "render/screen_quad.h"
-#include "render/shader_set.h"
+#include "gfx/direct3d_context.h"
+#include "gfx/render_texture.h"
+#include "gfx/screen_quad.h"
+#include "gfx/shader_set.h"
 #include "viewer_image.h"
 #include "viewer_options.h"
 #include "viewer_scene.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/animation_clip.h"
+#include "gfx/animation_clip.h"
 
 namespace {
 

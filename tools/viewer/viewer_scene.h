@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/xmath.h"
-#include "render/mesh_reader.h"
-#include "render/shader_constants.h"
+#include "gfx/mesh_reader.h"
+#include "gfx/shader_constants.h"
 
 struct ViewerBounds {
   glm::vec3 minimum{0.0f}, maximum{0.0f};

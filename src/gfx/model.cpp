@@ -1,0 +1,35 @@
+#include "gfx/model.h"
+
+#include "platform/texture_loader.h"
+#include "gfx/mesh_reader.h"
+
+bool Model::Load(const std::string& path, gpu::Device* device) {
+  MeshData mesh;
+  std::string error;
+  ReadMeshFile(path, mesh, error);  // a bad file reads as empty and fails below
+  vertices = std::move(mesh.vertices);
+  indices = std::move(mesh.indices);
+  if (!device) return false;
+  for (size_t slot = 0; slot < textures.size(); ++slot)
+    if (!mesh.texturePaths[slot].empty()) gpu::CreateDDSTextureFromFile(*device, mesh.texturePaths[slot], textures[slot]);
+  vertexBuffer = device->CreateBuffer({static_cast<uint32_t>(vertices.size() * sizeof(ModelVertex)),
+                                       gpu::Usage::Default, gpu::BindVertexBuffer},
+                                      vertices.data());
+  if (!vertexBuffer) return false;
+  indexBuffer = device->CreateBuffer(
+      {static_cast<uint32_t>(indices.size() * sizeof(uint32_t)), gpu::Usage::Default, gpu::BindIndexBuffer},
+      indices.data());
+  return indexBuffer != nullptr;
+}
+
+void Model::Bind(gpu::DeviceContext* context) const {
+  context->IASetVertexBuffers(0, vertexBuffer.get(), sizeof(ModelVertex), 0);
+  context->IASetIndexBuffer(indexBuffer.get(), gpu::Format::R32_UINT, 0);
+  context->IASetPrimitiveTopology(gpu::PrimitiveTopology::TriangleList);
+}
+
+void Model::Release() {
+  vertexBuffer.reset();
+  indexBuffer.reset();
+  for (auto& texture : textures) texture.reset();
+}

@@ -1,0 +1,38 @@
+// A drawable mesh: its vertices and indices (kept on the CPU for the whole
+// life of the model), the immutable GPU buffers made from them and up to
+// four textures named by the file ("Assets/" + name, DDS).
+//
+// A model whose file is missing or malformed has no buffers and draws
+// nothing; a missing texture leaves its slot null. Neither is reported.
+// Release drops the GPU objects; the arrays go with the model.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gpu.h"
+#include "gfx/content_formats.h"
+
+class Model {
+ public:
+  bool Load(const std::string& path, gpu::Device* device);
+  // Vertex buffer in slot 0 (stride 76), 32-bit indices, triangle list.
+  void Bind(gpu::DeviceContext* context) const;
+  void Release();
+
+  uint32_t GetIndexCount() const { return static_cast<uint32_t>(indices.size()); }
+  // Texture slot 0 is the one every draw of the model uses.
+  gpu::ShaderResourceView* GetTexture(int slot = 0) const { return textures[slot].get(); }
+  bool HasBuffers() const { return vertexBuffer && indexBuffer; }
+  const std::vector<ModelVertex>& Vertices() const { return vertices; }
+  const std::vector<uint32_t>& Indices() const { return indices; }
+
+ private:
+  std::vector<ModelVertex> vertices;
+  std::vector<uint32_t> indices;
+  std::shared_ptr<gpu::Buffer> vertexBuffer;
+  std::shared_ptr<gpu::Buffer> indexBuffer;
+  std::array<std::shared_ptr<gpu::ShaderResourceView>, MeshFile::kTextureSlots> textures;
+};

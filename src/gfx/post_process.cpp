@@ -1,0 +1,29 @@
+#include "gfx/post_process.h"
+
+#include "gfx/direct3d_context.h"
+#include "gfx/render_texture.h"
+#include "gfx/screen_quad.h"
+#include "gfx/shader_program_unlit.h"
+
+glm::vec4 BrightnessTint(float brightnessSetting) {
+  const float b = 0.5f + 2.0f * brightnessSetting;
+  return {b, b, b, 1.0f};
+}
+
+bool ApplyPostProcessing(Direct3DContext& d3d, PostProcessProgram& program, ScreenQuad& screenQuad,
+                         const RenderTexture& sceneTarget, int screenWidth, int screenHeight,
+                         float brightnessSetting) {
+  gpu::DeviceContext* context = d3d.GetDeviceContext();
+  d3d.DisableDepthTest();
+  screenQuad.SetSize(screenWidth, screenHeight);
+  bool drawn = screenQuad.Render(context, 0, 0);
+  context->OMSetRenderTargets({d3d.backBufferTarget.get()}, nullptr);
+  drawn = drawn && program.Render(context, static_cast<uint32_t>(screenQuad.GetIndexCount()), d3d.GetWorldMatrix(),
+                                  ScreenCamera2D(), d3d.GetOrthoMatrix(), sceneTarget.GetShaderResourceView(),
+                                  d3d.depthShaderView.get(), BrightnessTint(brightnessSetting));
+  context->PSSetShaderResources(0, nullptr);
+  context->PSSetShaderResources(1, nullptr);
+  d3d.SetBackBufferTarget();
+  d3d.EnableDepthTest();
+  return drawn;
+}

@@ -1,0 +1,146 @@
+// The warm-up draws. The driver keys a program's machine code on the state it
+// draws with (target and depth formats, depth test, blending, texture
+// formats), so each program draws here as the frame draws it: the scene
+// programs into an RGBA32F target with a 32-bit float depth buffer under the
+// alpha-blend state, the brightness and preview passes into an RGBA8 target
+// with the depth test off, sampling the float colour and depth.
+#include <algorithm>
+#include <cstring>
+
+#include "gfx/shader_set.h"
+
+namespace {
+
+constexpr uint32_t kTargetSize = 8;
+
+struct WarmUpResources {
+  std::shared_ptr<gpu::RenderTargetView> sceneTarget, outputTarget;
+  std::shared_ptr<gpu::ShaderResourceView> sceneColor, sceneDepth, whiteTexture;
+  std::shared_ptr<gpu::DepthStencilView> depthView;
+  std::shared_ptr<gpu::Buffer> indices;
+};
+
+std::shared_ptr<gpu::Texture2D> CreateTarget(gpu::Device& device, gpu::Format format, uint32_t bindFlags) {
+  gpu::Texture2DDesc desc;
+  desc.width = desc.height = kTargetSize;
+  desc.format = format;
+  desc.bindFlags = bindFlags;
+  return device.CreateTexture2D(desc);
+}
+
+bool CreateResources(gpu::Device& device, WarmUpResources& r) {
+  const auto color = CreateTarget(device, gpu::Format::R32G32B32A32_FLOAT, gpu::BindRenderTarget | gpu::BindShaderResource);
+  const auto depth = CreateTarget(device, gpu::Format::R32_TYPELESS, gpu::BindDepthStencil | gpu::BindShaderResource);
+  const auto output = CreateTarget(device, gpu::Format::R8G8B8A8_UNORM, gpu::BindRenderTarget);
+  if (!color || !depth || !output) return false;
+  r.sceneTarget = device.CreateRenderTargetView(color);
+  r.sceneColor = device.CreateShaderResourceView(color, {gpu::Format::R32G32B32A32_FLOAT});
+  r.depthView = device.CreateDepthStencilView(depth, {gpu::Format::D32_FLOAT, 0});
+  r.sceneDepth = device.CreateShaderResourceView(depth, {gpu::Format::R32_FLOAT});
+  r.outputTarget = device.CreateRenderTargetView(output);
+
+  // Scene textures carry mip chains, and the driver's code differs with
+  // and without them: a white 2 x 2 with its 1 x 1 mip.
+  const uint8_t white[16] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+  gpu::Texture2DDesc desc;
+  desc.width = desc.height = 2;
+  desc.mipLevels = 2;
+  desc.format = gpu::Format::R8G8B8A8_UNORM;
+  desc.usage = gpu::Usage::Immutable;
+  desc.bindFlags = gpu::BindShaderResource;
+  const auto texture = device.CreateTexture2D(desc, {{white, 8, 16}, {white, 4, 4}});
+  if (texture) r.whiteTexture = device.CreateShaderResourceView(texture, {gpu::Format::R8G8B8A8_UNORM, false, 0, 2});
+
+  const uint32_t triangle[3] = {0, 1, 2};
+  r.indices = device.CreateBuffer({sizeof triangle, gpu::Usage::Immutable, gpu::BindIndexBuffer}, triangle);
+  return r.sceneTarget && r.sceneColor && r.depthView && r.sceneDepth && r.outputTarget && r.whiteTexture &&
+         r.indices;
+}
+
+// One triangle over the target's centre in the program's vertex layout:
+// positions in clip space, every four-float attribute (weights, colours)
+// all ones so skinning and tinting keep it, everything else zero.
+std::shared_ptr<gpu::Buffer> CreateTriangle(gpu::Device& device, const ShaderProgramSource& source) {
+  const float corners[3][3] = {{-0.5f, -0.5f, 0.5f}, {0.0f, 0.5f, 0.5f}, {0.5f, -0.5f, 0.5f}};
+  const float ones[4] = {1, 1, 1, 1};
+  std::vector<uint8_t> vertices(3 * source.vertexStride, 0);
+  for (int v = 0; v < 3; ++v)
+    for (const InputElement& element : source.layout) {
+      uint8_t* at = vertices.data() + v * source.vertexStride + element.offset;
+      if (element.semantic == "POSITION")
+        std::memcpy(at, corners[v], sizeof corners[v]);
+      else if (element.format == VertexAttributeFormat::Float4)
+        std::memcpy(at, ones, sizeof ones);
+    }
+  return device.CreateBuffer({static_cast<uint32_t>(vertices.size()), gpu::Usage::Immutable, gpu::BindVertexBuffer},
+                             vertices.data());
+}
+
+}  // namespace
+
+bool ShaderSet::WarmUp(Direct3DContext& d3d) {
+  gpu::Device& device = *d3d.GetDevice();
+  gpu::DeviceContext* context = d3d.GetDeviceContext();
+  WarmUpResources r;
+  if (!CreateResources(device, r)) return false;
+  using Id = ShaderProgramId;
+  constexpr Id kDrawn[] = {Id::Skybox, Id::Static,      Id::Cel,    Id::Hologram, Id::DebugLine,
+                           Id::Particle, Id::Fire, Id::PostProcess, Id::Texture};
+  std::shared_ptr<gpu::Buffer> triangles[std::size(kDrawn)];
+  for (std::size_t i = 0; i < std::size(kDrawn); ++i)
+    if (!(triangles[i] = CreateTriangle(device, GetShaderProgramSource(kDrawn[i])))) return false;
+  const auto bindTriangle = [&](Id id, gpu::PrimitiveTopology topology) {
+    const std::size_t i = static_cast<std::size_t>(std::find(std::begin(kDrawn), std::end(kDrawn), id) - kDrawn);
+    context->IASetVertexBuffers(0, triangles[i].get(), GetShaderProgramSource(id).vertexStride, 0);
+    context->IASetIndexBuffer(r.indices.get(), gpu::Format::R32_UINT, 0);
+    context->IASetPrimitiveTopology(topology);
+  };
+  const glm::mat4 identity = xm::Identity();
+  const LightingBuffer lighting{};
+  const gpu::Viewport viewport{0, 0, kTargetSize, kTargetSize, 0, 1};
+  const float black[4] = {0, 0, 0, 1};
+  gpu::ShaderResourceView* white = r.whiteTexture.get();
+
+  context->OMSetRenderTargets({r.sceneTarget.get()}, r.depthView.get());
+  context->RSSetViewports(viewport);
+  context->ClearRenderTargetView(*r.sceneTarget, black);
+  context->ClearDepthStencilView(*r.depthView, gpu::ClearDepth, 1.0f, 0);
+  d3d.EnableDepthTest();
+  d3d.SetBlendAlpha();
+  context->RSSetState(d3d.frontCullRasterizer.get());
+  bindTriangle(Id::Skybox, gpu::PrimitiveTopology::TriangleList);
+  skyboxProgram.Render(context, 3, identity, identity, identity, skyTexture.get());
+  context->RSSetState(d3d.backCullRasterizer.get());
+  bindTriangle(Id::Static, gpu::PrimitiveTopology::TriangleList);
+  staticProgram.Render(context, 3, identity, identity, identity, white, lighting);
+  bindTriangle(Id::Cel, gpu::PrimitiveTopology::TriangleList);
+  celProgram.Render(context, 3, identity, identity, identity, white, white, lighting, {}, {});
+  bindTriangle(Id::Hologram, gpu::PrimitiveTopology::TriangleList);
+  hologramProgram.Render(context, 3, identity, identity, identity, white, lighting, {}, 0.0f);
+  bindTriangle(Id::DebugLine, gpu::PrimitiveTopology::LineList);
+  if (debugLineProgram.SetParameters(context, identity, identity, identity)) debugLineProgram.Draw(context, 2);
+  bindTriangle(Id::Particle, gpu::PrimitiveTopology::TriangleList);
+  particleProgram.Render(context, 3, identity, identity, identity, white);
+  bindTriangle(Id::Fire, gpu::PrimitiveTopology::TriangleList);
+  fireProgram.Render(context, 3, identity, identity, identity, white, white, white, FireParameters{});
+
+  context->OMSetRenderTargets({r.outputTarget.get()}, nullptr);
+  d3d.DisableDepthTest();
+  bindTriangle(Id::PostProcess, gpu::PrimitiveTopology::TriangleList);
+  postProcessProgram.Render(context, 3, identity, identity, identity, r.sceneColor.get(), r.sceneDepth.get(),
+                            glm::vec4(1.0f));
+  bindTriangle(Id::Texture, gpu::PrimitiveTopology::TriangleList);
+  textureProgram.Render(context, 3, identity, identity, identity, r.sceneColor.get());
+
+  // Back to the state Direct3DContext::Initialize left.
+  for (uint32_t slot = 0; slot < 3; ++slot) context->PSSetShaderResources(slot, nullptr);
+  context->IASetVertexBuffers(0, nullptr, 0, 0);
+  context->IASetIndexBuffer(nullptr, gpu::Format::R32_UINT, 0);
+  context->IASetInputLayout(nullptr);
+  context->SetProgram(nullptr);
+  context->OMSetBlendState(nullptr, nullptr, 0xFFFFFFFFu);
+  d3d.EnableDepthTest();
+  d3d.SetBackBufferTarget();
+  context->RSSetViewports(d3d.viewport);
+  return true;
+}

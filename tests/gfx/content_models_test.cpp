@@ -1,0 +1,340 @@
+// The generated models and clips, read from the game directory through the
+// game's own readers: every listed file loads, skeletons fit the skinning
+// palette, the player's joint layout suits its two-layer blend, every gun
+// clip matches its player clip, and every model, posed and placed by its draw
+// rule, has the size its hit spheres and bodies imply.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <string>
+
+#include "gfx/animation_clip.h"
+#include "gfx/mesh_reader.h"
+
+// The inventory and texture list are the generator's own data; compiling
+// them in keeps the test walking exactly what the generator writes.
+#include "../../tools/content/inventory_models.cpp"
+#include "../../tools/content/model_textures.cpp"
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+MeshData LoadMesh(const std::string& path) {
+  MeshData mesh;
+  std::string error;
+  EXPECT_TRUE(ReadMeshFile(path, mesh, error)) << path << ": " << error;
+  return mesh;
+}
+
+// Which clip skins each skinned mesh (the others are static).
+std::string SkinningClip(const std::string& mesh) {
+  static const std::pair<const char*, const char*> pairs[] = {
+      {"Assets/Pistol_Idle.mesh", "Assets/Pistol_Idle.anim"},
+      {"Assets/PistolIdle.mesh", "Assets/PistolIdle.anim"},
+      {"Assets/SubMGunIdle.mesh", "Assets/SubMGunIdle.anim"},
+      {"Assets/MachineGunIdle.mesh", "Assets/MachineGunIdle.anim"},
+      {"Assets/RobotAttack.mesh", "Assets/RobotMove.anim"},
+      {"Assets/BombEnemy.mesh", "Assets/BombEnemy.anim"},
+      {"Assets/LazerFlyingEnemy.mesh", "Assets/LazerFlyingEnemy.anim"},
+      {"Assets/GunFlyingEnemy.mesh", "Assets/GunFlyingEnemy.anim"},
+      {"Assets/RocketFlyingEnemy.mesh", "Assets/RocketFlyingEnemy.anim"},
+      {"Assets/SpiderWalking.mesh", "Assets/SpiderWalking.anim"},
+  };
+  for (const auto& [m, c] : pairs) {
+    if (mesh == m) return c;
+  }
+  return "";
+}
+
+TEST(ContentModels, EveryMeshLoadsWithSoundVerticesAndKnownTextures) {
+  const std::set<std::string> textures(ModelTextureNames().begin(), ModelTextureNames().end());
+  for (const ContentItem& item : ModelInventory()) {
+    if (item.kind != ContentKind::Mesh) continue;
+    SCOPED_TRACE(item.path);
+    const MeshData mesh = LoadMesh(item.path);
+    ASSERT_FALSE(mesh.vertices.empty());
+    ASSERT_FALSE(mesh.indices.empty());
+    EXPECT_EQ(mesh.indices.size() % 3, 0u);
+    EXPECT_TRUE(mesh.rejectedTextures.empty());
+    for (std::size_t slot = 1; slot < mesh.texturePaths.size(); ++slot) EXPECT_TRUE(mesh.texturePaths[slot].empty());
+    if (!mesh.texturePaths[0].empty()) {
+      EXPECT_TRUE(textures.count(mesh.texturePaths[0].substr(std::string("Assets/").size())))
+          << mesh.texturePaths[0];
+    }
+    const std::string clipPath = SkinningClip(item.path);
+    const std::size_t joints = clipPath.empty() ? 1 : AnimationClip(clipPath).JointCount();
+    for (const ModelVertex& v : mesh.vertices) {
+      const glm::vec3 n(v.normal[0], v.normal[1], v.normal[2]);
+      const glm::vec3 t(v.tangent[0], v.tangent[1], v.tangent[2]);
+      ASSERT_NEAR(glm::length(n), 1.0f, 1e-3f);
+      ASSERT_NEAR(glm::length(t), 1.0f, 1e-3f);
+      ASSERT_NEAR(glm::dot(n, t), 0.0f, 2e-2f);
+      ASSERT_LT(static_cast<std::size_t>(v.joints[0]), joints);
+      ASSERT_FLOAT_EQ(v.weights[0] + v.weights[1] + v.weights[2] + v.weights[3], 1.0f);
+    }
+  }
+}
+
+// Front faces must face outwards: the winding's normal agrees with the
+// vertex normals (the renderer culls the other side).
+TEST(ContentModels, TrianglesAreWoundTowardsTheirNormals) {
+  for (const ContentItem& item : ModelInventory()) {
+    if (item.kind != ContentKind::Mesh) continue;
+    const MeshData mesh = LoadMesh(item.path);
+    std::size_t inward = 0;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+      const auto p = [&](std::size_t k) {
+        const float* q = mesh.vertices[mesh.indices[i + k]].position;
+        return glm::vec3(q[0], q[1], q[2]);
+      };
+      glm::vec3 normal(0.0f);
+      for (std::size_t k = 0; k < 3; ++k) {
+        const float* n = mesh.vertices[mesh.indices[i + k]].normal;
+        normal += glm::vec3(n[0], n[1], n[2]);
+      }
+      if (glm::dot(glm::cross(p(1) - p(0), p(2) - p(0)), normal) < 0) ++inward;
+    }
+    EXPECT_EQ(inward, 0u) << item.path;
+  }
+}
+
+TEST(ContentModels, EveryClipLoadsAndLoopsWithoutASeam) {
+  for (const ContentItem& item : ModelInventory()) {
+    if (item.kind != ContentKind::Clip) continue;
+    SCOPED_TRACE(item.path);
+    AnimationClip clip(item.path);
+    ASSERT_TRUE(clip.LoadError().empty()) << clip.LoadError();
+    ASSERT_GE(clip.keyframes.size(), 2u);
+    EXPECT_GT(clip.JointCount(), 0u);
+    EXPECT_LE(clip.JointCount(), 50u);
+    EXPECT_EQ(clip.keyframes.front().time, 0.0);
+    EXPECT_EQ(clip.keyframes.back().time, clip.duration);
+    for (std::size_t k = 1; k < clip.keyframes.size(); ++k) {
+      EXPECT_GT(clip.keyframes[k].time, clip.keyframes[k - 1].time);
+    }
+    // The closing keyframe repeats the first, except for the one clip that
+    // ends the boss's life.
+    if (std::string(item.path) == "Assets/SpiderDeath.anim") continue;
+    for (std::size_t j = 0; j < clip.JointCount(); ++j) {
+      for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) {
+          ASSERT_NEAR(clip.keyframes.front().joints[j][r][c], clip.keyframes.back().joints[j][r][c], 1e-3f);
+        }
+      }
+    }
+  }
+}
+
+// The blend weight of the walk clip for joint j, from the joint's top-level
+// limb as the player computes it.
+float WalkWeight(const std::vector<std::int32_t>& parents, std::size_t j) {
+  if (j == 0) return 0.5f;
+  if (j == 1 || j == 2) return 0.75f;
+  if (j == 3) return 0.25f;
+  std::size_t limb = j;
+  while (parents[limb] > 0) limb = static_cast<std::size_t>(parents[limb]);
+  return parents[limb] < 0 ? 1.0f : (limb == 3 ? 0.0f : 1.0f);
+}
+
+// Everything above the waist (the spine, blended a quarter, aside) must
+// follow the upper clip, the legs the walk clip: check each vertex's joint
+// against where the vertex is.
+TEST(ContentModels, PlayerJointLayoutSplitsUpperBodyFromLegs) {
+  const AnimationClip clip("Assets/Pistol_Idle.anim");
+  ASSERT_EQ(clip.parents[0], -1);
+  for (std::size_t j : {1, 2, 3}) EXPECT_EQ(clip.parents[j], 0);
+  const MeshData mesh = LoadMesh("Assets/Pistol_Idle.mesh");
+  const float hips = 2.0f / 0.035f - 1.0f / 0.035f;  // model-space height of the hips
+  std::set<float> upperWeights, legWeights;
+  for (const ModelVertex& v : mesh.vertices) {
+    const float w = WalkWeight(clip.parents, static_cast<std::size_t>(v.joints[0]));
+    if (v.position[1] > hips + 1.0f / 0.035f) upperWeights.insert(w);
+    if (v.position[1] < hips - 0.3f / 0.035f) legWeights.insert(w);
+  }
+  EXPECT_EQ(upperWeights, (std::set<float>{0.0f}));
+  EXPECT_EQ(legWeights, (std::set<float>{0.75f, 1.0f}));
+}
+
+TEST(ContentModels, GunClipsShareThePlayerSkeletonAndKeepTheGunInTheHand) {
+  const std::pair<const char*, const char*> pairs[] = {
+      {"Assets/Pistol_Idle.anim", "Assets/PistolIdle.anim"},
+      {"Assets/Pistol_Reload.anim", "Assets/PistolReload.anim"},
+      {"Assets/Pistol_Shot.anim", "Assets/PistolShot.anim"},
+      {"Assets/Cyborg_Melee_Pistol.anim", "Assets/PistolMelee.anim"},
+      {"Assets/SMG_Idle.anim", "Assets/SubMGunIdle.anim"},
+      {"Assets/SMG_Reload.anim", "Assets/SubMGunReload.anim"},
+      {"Assets/SMG_Shot.anim", "Assets/SubMGunShot.anim"},
+      {"Assets/Cyborg_Melee_SubMGun.anim", "Assets/SubMGunMelee.anim"},
+      {"Assets/MG_idle.anim", "Assets/MachineGunIdle.anim"},
+      {"Assets/MG_Reload.anim", "Assets/MachineGunReload.anim"},
+      {"Assets/MG_Shot.anim", "Assets/MachineGunShot.anim"},
+      {"Assets/Cyborg_Melee_MGun.anim", "Assets/MachineGunMelee.anim"},
+  };
+  const AnimationClip walk("Assets/Cyborg_Walk_Forward.anim");
+  for (const auto& [playerPath, gunPath] : pairs) {
+    SCOPED_TRACE(gunPath);
+    AnimationClip player(playerPath);
+    AnimationClip gun(gunPath);
+    ASSERT_EQ(gun.parents, walk.parents);
+    ASSERT_EQ(player.parents, walk.parents);
+    EXPECT_EQ(gun.duration, player.duration);
+    for (double t = 0.0; t < player.duration; t += player.duration / 7.3) {
+      player.Evaluate(t);
+      gun.Evaluate(t);
+      for (std::size_t j = 0; j < player.JointCount(); ++j) {
+        for (int r = 0; r < 4; ++r) {
+          for (int c = 0; c < 4; ++c) ASSERT_NEAR(player.palette[j][r][c], gun.palette[j][r][c], 1e-4f);
+        }
+      }
+    }
+  }
+}
+
+// Action clips last what their actions last: the reloads their guns' reload
+// times, the shots short enough not to hold the trigger back.
+TEST(ContentModels, ActionClipDurationsMatchTheWeapons) {
+  const std::pair<const char*, double> expected[] = {
+      {"Assets/Pistol_Reload.anim", 1.2}, {"Assets/SMG_Reload.anim", 2.16}, {"Assets/MG_Reload.anim", 2.16}};
+  for (const auto& [path, seconds] : expected) EXPECT_NEAR(AnimationClip(path).duration, seconds, 1e-6) << path;
+  EXPECT_LE(AnimationClip("Assets/Pistol_Shot.anim").duration, 0.25);
+  EXPECT_LE(AnimationClip("Assets/SMG_Shot.anim").duration, 0.1);
+  EXPECT_LE(AnimationClip("Assets/MG_Shot.anim").duration, 0.15);
+}
+
+struct Box {
+  glm::vec3 low{1e30f}, high{-1e30f};
+  void Add(const glm::vec3& p) {
+    low = glm::min(low, p);
+    high = glm::max(high, p);
+  }
+};
+
+// World-space bounds of a mesh, skinned by its clip at time 0 when it has
+// one, then placed by `world`.
+Box WorldBounds(const std::string& meshPath, const std::string& clipPath, const xm::mat4& world) {
+  const MeshData mesh = LoadMesh(meshPath);
+  AnimationClip clip(clipPath.empty() ? std::string() : clipPath);
+  clip.Evaluate(0.0);
+  Box box;
+  for (const ModelVertex& v : mesh.vertices) {
+    glm::vec3 p(v.position[0], v.position[1], v.position[2]);
+    if (!clip.palette.empty()) p = xm::TransformCoord(p, clip.palette[static_cast<std::size_t>(v.joints[0])]);
+    box.Add(xm::TransformCoord(p, world));
+  }
+  return box;
+}
+
+// Draw rules: the player S(0.035) x Ry(pi) x body; enemies S(scale) x body
+// lowered by 1; props at their body position.
+xm::mat4 PlayerWorld() {
+  return xm::Multiply(xm::Multiply(xm::Scaling(0.035f), xm::RotationY(kPi)), xm::Translation(0, 1, 0));
+}
+xm::mat4 EnemyWorld(float scale, float bodyHeight) {
+  return xm::Multiply(xm::Scaling(scale), xm::Translation(0, bodyHeight - 1, 0));
+}
+
+struct ExpectedBounds {
+  const char* mesh;
+  const char* clip;
+  xm::mat4 world;
+  glm::vec3 low, high;
+  float tolerance;
+};
+
+TEST(ContentModels, ModelsHaveTheSizeTheirDrawRulesAndHitSpheresImply) {
+  const xm::mat4 atRest = xm::Identity();
+  const xm::mat4 ground = xm::Translation(0, -1, 0);
+  const ExpectedBounds table[] = {
+      // The player stands on the floor, about 4.2 tall (hurt box up to 4),
+      // the gun reaching 1.5 in front (+Z, where it fires).
+      {"Assets/Pistol_Idle.mesh", "Assets/Pistol_Idle.anim", PlayerWorld(), {-1.0f, 0, -0.6f}, {1.0f, 4.2f, 1.3f}, 0.3f},
+      {"Assets/PistolIdle.mesh", "Assets/PistolIdle.anim", PlayerWorld(), {-0.2f, 3.2f, 1.0f}, {-0.1f, 3.55f, 1.5f}, 0.1f},
+      {"Assets/SubMGunIdle.mesh", "Assets/SubMGunIdle.anim", PlayerWorld(), {-0.25f, 2.4f, 0.45f}, {-0.1f, 2.85f, 2.0f}, 0.15f},
+      {"Assets/MachineGunIdle.mesh", "Assets/MachineGunIdle.anim", PlayerWorld(), {-0.3f, 3.1f, 0.1f}, {0.0f, 3.6f, 1.5f}, 0.15f},
+      // Ground robots rest at height 2.5: the melee robot's head sphere
+      // (radius 0.5 at 4.0) is its top, the bomb's sphere (0.7 at 2.5) its body.
+      {"Assets/RobotAttack.mesh", "Assets/RobotMove.anim", EnemyWorld(2.5f, 2.5f), {-1.2f, 0, -0.6f}, {1.2f, 4.6f, 0.9f}, 0.35f},
+      {"Assets/BombEnemy.mesh", "Assets/BombEnemy.anim", EnemyWorld(2.5f, 2.5f), {-1.1f, 0, -1.1f}, {1.1f, 3.7f, 1.1f}, 0.3f},
+      // Drones hovering at 14 fill their sphere (radius 2 at 12.5).
+      {"Assets/LazerFlyingEnemy.mesh", "Assets/LazerFlyingEnemy.anim", EnemyWorld(0.4f, 14), {-2.3f, 11.6f, -2.0f}, {2.3f, 13.9f, 2.3f}, 0.4f},
+      {"Assets/GunFlyingEnemy.mesh", "Assets/GunFlyingEnemy.anim", EnemyWorld(0.4f, 14), {-2.1f, 11.6f, -2.1f}, {2.1f, 13.3f, 2.3f}, 0.4f},
+      {"Assets/RocketFlyingEnemy.mesh", "Assets/RocketFlyingEnemy.anim", EnemyWorld(0.4f, 14), {-1.6f, 11.3f, -1.9f}, {1.6f, 13.7f, 1.9f}, 0.4f},
+      // The boss rests at 2.5; its sphere (2.5 at 4.5) inside, legs wide.
+      {"Assets/SpiderWalking.mesh", "Assets/SpiderWalking.anim", EnemyWorld(8.5f, 2.5f), {-7.2f, 0, -6.3f}, {7.2f, 7.0f, 6.6f}, 0.8f},
+      // The ground's top is the floor.
+      {"Assets/NewGround.mesh", "", ground, {-62, -2, -62}, {62, 0, 62}, 0.02f},
+      {"Assets/SkyBox.mesh", "", atRest, {-900, -900, -900}, {900, 900, 900}, 1.0f},
+      // Trees: roots (sphere 3 at 1) to the crown (sphere 9 at 13).
+      {"Assets/Tree.mesh", "", atRest, {-8.5f, 0, -8.5f}, {8.5f, 23, 8.5f}, 1.0f},
+      {"Assets/ExplosiveBarrel.mesh", "", atRest, {-1, 0, -1}, {1, 2.35f, 1}, 0.05f},
+      {"Assets/FreezeBarrel.mesh", "", atRest, {-1, 0, -1}, {1, 2.9f, 1}, 0.1f},
+      {"Assets/MudPit.mesh", "", atRest, {-2.6f, 0, -2.6f}, {2.6f, 0.2f, 2.6f}, 0.1f},
+      {"Assets/PlayerBullet.mesh", "", atRest, {-0.25f, -0.25f, -0.25f}, {0.25f, 0.25f, 0.25f}, 0.01f},
+      {"Assets/Sphere.mesh", "", atRest, {-0.66f, -0.66f, -0.66f}, {0.66f, 0.66f, 0.66f}, 0.05f},
+      {"Assets/PoisonSphere.mesh", "", atRest, {-0.65f, -0.65f, -0.65f}, {0.65f, 0.65f, 0.7f}, 0.1f},
+      // Preview guns: centred on the preview camera's height, sized to its window.
+      {"Assets/Glock-18.mesh", "", atRest, {-0.4f, -1.0f, -3}, {0.4f, 3.0f, 3}, 0.5f},
+      {"Assets/M4.mesh", "", atRest, {-1.0f, -0.4f, -5}, {1.0f, 2.4f, 5}, 0.5f},
+      {"Assets/MP5.mesh", "", atRest, {-1.5f, -1.2f, -8}, {1.5f, 3.2f, 8}, 0.8f},
+  };
+  for (const ExpectedBounds& row : table) {
+    SCOPED_TRACE(row.mesh);
+    const Box box = WorldBounds(row.mesh, row.clip, row.world);
+    for (int a = 0; a < 3; ++a) {
+      EXPECT_NEAR(box.low[a], row.low[a], row.tolerance) << "low axis " << a;
+      EXPECT_NEAR(box.high[a], row.high[a], row.tolerance) << "high axis " << a;
+    }
+  }
+}
+
+// The four pickups must be told apart at a glance: each is small enough for
+// the shop preview (2 units from its camera) and names the pickup texture.
+TEST(ContentModels, PickupsFitTheirPreviewAndDifferInShape) {
+  std::set<std::size_t> vertexCounts;
+  for (const char* path : {"Assets/HealthPickup.mesh", "Assets/DamagePickup.mesh", "Assets/UnlimitedPickup.mesh",
+                           "Assets/AmmoPickup.mesh"}) {
+    SCOPED_TRACE(path);
+    const Box box = WorldBounds(path, "", xm::Identity());
+    for (int a = 0; a < 3; ++a) {
+      EXPECT_LE(box.high[a] - box.low[a], 1.5f);
+      EXPECT_GE(box.high[a] - box.low[a], 0.1f);
+    }
+    vertexCounts.insert(LoadMesh(path).vertices.size());
+  }
+  EXPECT_EQ(vertexCounts.size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+// Through every player clip the lowest point of the body stays at the floor:
+// no foot sinks in, and the body never floats.
+TEST(ContentModels, PlayerFeetStayOnTheFloorThroughEveryClip) {
+  const MeshData mesh = LoadMesh("Assets/Pistol_Idle.mesh");
+  for (const ContentItem& item : ModelInventory()) {
+    const std::string path = item.path;
+    if (item.kind != ContentKind::Clip || (path.find("Cyborg_") == std::string::npos &&
+                                           path.find("Pistol_") == std::string::npos &&
+                                           path.find("SMG_") == std::string::npos && path.find("MG_") == std::string::npos)) {
+      continue;
+    }
+    AnimationClip clip(path);
+    for (double t = 0.0; t < clip.duration; t += clip.duration / 9.7) {
+      clip.Evaluate(t);
+      float lowest = 1e30f;
+      for (const ModelVertex& v : mesh.vertices) {
+        const glm::vec3 p = xm::TransformCoord(glm::vec3(v.position[0], v.position[1], v.position[2]),
+                                               clip.palette[static_cast<std::size_t>(v.joints[0])]);
+        lowest = std::min(lowest, xm::TransformCoord(p, PlayerWorld()).y);
+      }
+      EXPECT_NEAR(lowest, 0.0f, 0.25f) << path << " at " << t;
+    }
+  }
+}
+
+}  // namespace
