@@ -25,7 +25,7 @@
 #include "input/input_state.h"
 #include "audio/sound_bank.h"
 #include "platform/input_devices.h"
-#include "render/debris_burst.h"
+#include "effects/debris_burst.h"
 #include "render/renderer.h"
 #include "ui/ui_manager.h"
 

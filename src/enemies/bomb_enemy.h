@@ -14,7 +14,7 @@
 #include "audio/positional_sound.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_sounds.h"
-#include "render/debris_burst.h"
+#include "effects/debris_burst.h"
 
 using SmokeEffects = std::vector<ParticleEmitter*>;
 

@@ -10,7 +10,7 @@
 #include "player/player.h"
 #include "player/player_controller.h"
 #include "player/weapon.h"
-#include "render/debris_burst.h"
+#include "effects/debris_burst.h"
 #include "gfx/post_process.h"
 #include "render/renderer.h"
 #include "ui/ui_manager.h"

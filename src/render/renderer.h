@@ -23,7 +23,7 @@
 #include "platform/input_devices.h"
 #include "platform/xmath.h"
 #include "gfx/camera.h"
-#include "render/debris_burst.h"
+#include "effects/debris_burst.h"
 #include "gfx/debug_renderer.h"
 #include "gfx/direct3d_context.h"
 #include "render/free_camera.h"

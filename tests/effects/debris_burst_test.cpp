@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/xmath.h"
-#include "render/debris_burst.h"
-#include "render_fixture.h"
+#include "effects/debris_burst.h"
+#include "gfx/render_fixture.h"
 #include "platform/random.h"
 
 namespace {

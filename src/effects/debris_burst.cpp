@@ -1,4 +1,4 @@
-#include "render/debris_burst.h"
+#include "effects/debris_burst.h"
 
 #include <algorithm>
 #include <cstdlib>
