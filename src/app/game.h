@@ -26,7 +26,7 @@
 #include "audio/sound_bank.h"
 #include "platform/input_devices.h"
 #include "effects/debris_burst.h"
-#include "render/renderer.h"
+#include "scene/renderer.h"
 #include "ui/ui_manager.h"
 
 namespace platform {

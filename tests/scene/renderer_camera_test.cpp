@@ -10,7 +10,7 @@
 #include "input/input_state.h"
 #include "platform/virtual_keys.h"
 #include "gfx/camera.h"
-#include "render/free_camera.h"
+#include "scene/free_camera.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "render/renderer.h"
+#include "scene/renderer.h"
 
 #include <cstdio>
 #include <string>

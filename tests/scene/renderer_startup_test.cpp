@@ -14,7 +14,7 @@
 #include "platform/gpu_testing.h"
 #include "platform/system.h"
 #include "platform/window.h"
-#include "render/renderer.h"
+#include "scene/renderer.h"
 #include "ui/ui_manager.h"
 
 namespace {

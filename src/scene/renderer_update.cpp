@@ -1,7 +1,7 @@
 #include "input/input_state.h"
 #include "platform/clock.h"
 #include "player/player_controller.h"
-#include "render/renderer.h"
+#include "scene/renderer.h"
 #include "ui/ui_manager.h"
 
 namespace {

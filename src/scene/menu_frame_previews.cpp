@@ -1,7 +1,7 @@
 #include <span>
 
 #include "gfx/preview_window.h"
-#include "render/renderer.h"
+#include "scene/renderer.h"
 
 namespace {
 

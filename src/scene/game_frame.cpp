@@ -12,7 +12,7 @@
 #include "player/weapon.h"
 #include "effects/debris_burst.h"
 #include "gfx/post_process.h"
-#include "render/renderer.h"
+#include "scene/renderer.h"
 #include "ui/ui_manager.h"
 #include "world/pickup.h"
 

@@ -1,4 +1,4 @@
-#include "render/free_camera.h"
+#include "scene/free_camera.h"
 
 #include "input/input_state.h"
 #include "platform/virtual_keys.h"

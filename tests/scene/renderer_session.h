@@ -13,7 +13,7 @@
 #include "input/input_state.h"
 #include "platform/clock.h"
 #include "platform/window.h"
-#include "render/renderer.h"
+#include "scene/renderer.h"
 #include "ui/ui_manager.h"
 
 class RendererSession : public ::testing::Test {

@@ -1,4 +1,4 @@
-#include "render/previews.h"
+#include "scene/previews.h"
 
 #include <utility>
 

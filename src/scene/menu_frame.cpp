@@ -1,5 +1,5 @@
 #include "gfx/post_process.h"
-#include "render/renderer.h"
+#include "scene/renderer.h"
 #include "ui/ui_manager.h"
 
 bool Renderer::RenderMenus(bool showPausePreview, float dt, int shopPreviewNumber) {
