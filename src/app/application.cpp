@@ -15,9 +15,9 @@ Application* TheApplication() { return theApplication; }
 Application::Application() = default;
 Application::~Application() = default;
 
-bool Application::Initialize() {
+bool Application::Initialize(const LaunchOptions& options) {
   theApplication = this;
-  window = platform::Window::Create(kClassName, kWidth, kHeight);
+  window = platform::Window::Create(kClassName, kWidth, kHeight, options.fullscreen);
   if (!window) return false;
   window->Show();
   game = std::make_unique<Game>();

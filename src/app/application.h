@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "app/launch_options.h"
 #include "platform/window.h"
 
 class Application;
@@ -34,7 +35,7 @@ class Application {
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  bool Initialize();
+  bool Initialize(const LaunchOptions& options = {});
   void Run();
   bool Frame();
   // Game shut-down and window destruction; safe after a failed Initialize.

@@ -1,11 +1,24 @@
 // The window procedure: turns window messages into the key table, the cursor
-// position and the keyboard and mouse devices' own state.
+// position and the keyboard and mouse devices' own state. F11 and Alt+Enter
+// also switch the window to desktop full screen and back.
 #include "app/application.h"
+#include "platform/virtual_keys.h"
 
 using platform::Message;
 
+namespace {
+
+bool TogglesFullscreen(const platform::WindowMessage& message) {
+  if (message.repeat) return false;
+  return (message.kind == Message::KeyDown && message.key == platform::vk::F11) ||
+         (message.kind == Message::SysKeyDown && message.key == platform::vk::Return);
+}
+
+}  // namespace
+
 void Application::HandleMessage(const platform::WindowMessage& message) {
   InputState& input = *game->input;
+  if (TogglesFullscreen(message)) window->SetFullscreen(!window->IsFullscreen());
   switch (message.kind) {
     case Message::Close: window->PostQuitMessage(); break;
     case Message::ActivateApp:

@@ -97,6 +97,10 @@ void MouseWheel(int notches) {
 void Focus(bool gained) { PushWindowEvent(gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST); }
 void CloseWindow() { PushWindowEvent(SDL_WINDOWEVENT_CLOSE); }
 
+void ResizeWindow(int width, int height) {
+  if (CurrentSdlWindow()) SDL_SetWindowSize(CurrentSdlWindow(), width, height);
+}
+
 // A controller with every button and axis present, so raw indices equal
 // SDL's controller button and axis numbers.
 bool AttachPad() {

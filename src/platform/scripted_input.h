@@ -23,6 +23,8 @@ void MouseButton(int button, bool down);   // 0 left, 1 right, 2 middle
 void MouseWheel(int notches);              // positive away from the user
 void Focus(bool gained);
 void CloseWindow();
+// The desktop giving the window a new client size (a window manager's resize).
+void ResizeWindow(int width, int height);
 
 bool AttachPad();
 void DetachPad();

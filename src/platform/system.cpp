@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 
 #include "platform/window_native.h"
 
@@ -16,8 +15,7 @@ bool unattended = false;
 
 bool NobodyToAsk() {
   if (unattended) return true;
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) return true;
+  if (SDL_GetCurrentVideoDriver() && !HasRealScreen()) return true;
   return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
 }
 

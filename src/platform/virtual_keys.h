@@ -13,7 +13,7 @@ namespace platform {
 
 namespace vk {
 constexpr uint8_t Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18, Pause = 19, Capital = 20,
-                  Escape = 27, Space = 32, Left = 37, Up = 38, Right = 39, Down = 40, F1 = 112, F10 = 121;
+                  Escape = 27, Space = 32, Left = 37, Up = 38, Right = 39, Down = 40, F1 = 112, F10 = 121, F11 = 122;
 }
 
 // The virtual-key code of an SDL scancode (as an int, so this header needs no

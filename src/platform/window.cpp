@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/virtual_keys.h"
 #include "platform/window_native.h"
@@ -12,7 +13,28 @@ namespace {
 
 LiveInput liveInput;
 SDL_Window* activeWindow = nullptr;
+const Window::Native* activeNative = nullptr;
 bool relativeModeWanted = false;
+
+PixelRect PictureRect(const Window::Native& native) {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(native.window, &width, &height);
+  return FitPicture(native.layoutWidth, native.layoutHeight, width, height);
+}
+
+void ToLayout(const Window::Native& native, int32_t& x, int32_t& y) {
+  ClientToLayout(PictureRect(native), native.layoutWidth, native.layoutHeight, x, y);
+}
+
+WindowPlacement PlaceWindow(int layoutWidth, int layoutHeight) {
+  int screenWidth = layoutWidth, screenHeight = layoutHeight;
+  GetScreenSize(screenWidth, screenHeight);
+  if (!HasRealScreen()) return {CentredRect(layoutWidth, layoutHeight, screenWidth, screenHeight), true};
+  SDL_Rect usable{0, 0, screenWidth, screenHeight};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  return DefaultWindowPlacement(layoutWidth, layoutHeight, screenWidth, screenHeight,
+                                {usable.x, usable.y, usable.w, usable.h});
+}
 
 int MouseButtonIndex(Uint8 sdlButton) {
   switch (sdlButton) {
@@ -100,10 +122,10 @@ void MergeFollowingMotion(WindowMessage& message) {
   }
 }
 
-WindowMessage Translate(const SDL_Event& event, Uint32 quitEventType) {
+WindowMessage Translate(const SDL_Event& event, const Window::Native& native) {
   WindowMessage message;
   message.kind = Message::Other;
-  if (event.type == quitEventType) {
+  if (event.type == native.quitEventType) {
     message.kind = Message::Quit;
     return message;
   }
@@ -121,6 +143,7 @@ WindowMessage Translate(const SDL_Event& event, Uint32 quitEventType) {
       if (const uint8_t key = VirtualKeyFromScancode(event.key.keysym.scancode)) {
         message.kind = KeyMessage(event.key, key);
         message.key = key;
+        message.repeat = event.key.repeat != 0;
       }
       break;
     case SDL_MOUSEMOTION:
@@ -128,17 +151,20 @@ WindowMessage Translate(const SDL_Event& event, Uint32 quitEventType) {
       message.x = event.motion.x;
       message.y = event.motion.y;
       MergeFollowingMotion(message);
+      ToLayout(native, message.x, message.y);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       message.kind = ButtonMessage(event.button.button, event.type == SDL_MOUSEBUTTONDOWN, message.xButton);
       message.x = event.button.x;
       message.y = event.button.y;
+      ToLayout(native, message.x, message.y);
       break;
     case SDL_MOUSEWHEEL:
       message.kind = Message::MouseWheel;
       message.wheelDelta = event.wheel.y * 120;
       SDL_GetMouseState(&message.x, &message.y);
+      ToLayout(native, message.x, message.y);
       break;
     default: break;
   }
@@ -148,28 +174,32 @@ WindowMessage Translate(const SDL_Event& event, Uint32 quitEventType) {
 }  // namespace
 
 LiveInput& CurrentLiveInput() { return liveInput; }
+
+bool HasRealScreen() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
 SDL_Window* CurrentSdlWindow() { return activeWindow; }
 
 Window::Window(std::unique_ptr<Native> nativeWindow) : native(std::move(nativeWindow)) {}
 
-std::unique_ptr<Window> Window::Create(const char* title, int width, int height) {
+std::unique_ptr<Window> Window::Create(const char* title, int layoutWidth, int layoutHeight, bool fullscreen) {
   // The pad is read like a device, whatever window has the focus.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "Cannot start the video system: %s\n", SDL_GetError());
     return nullptr;
   }
-  int screenWidth = width, screenHeight = height;
-  GetScreenSize(screenWidth, screenHeight);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 5);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-  SDL_Window* sdlWindow =
-      SDL_CreateWindow(title, (screenWidth - width) / 2, (screenHeight - height) / 2, width, height,
-                       SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+  const WindowPlacement place = PlaceWindow(layoutWidth, layoutHeight);
+  const Uint32 kind = place.borderless ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_MAXIMIZED;
+  SDL_Window* sdlWindow = SDL_CreateWindow(title, place.rect.x, place.rect.y, place.rect.width, place.rect.height,
+                                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | kind);
   if (!sdlWindow) {
     std::fprintf(stderr, "Cannot create the game window: %s\n", SDL_GetError());
     SDL_Quit();
@@ -181,8 +211,15 @@ std::unique_ptr<Window> Window::Create(const char* title, int width, int height)
   auto native = std::make_unique<Native>();
   native->window = sdlWindow;
   native->quitEventType = SDL_RegisterEvents(1);
+  native->layoutWidth = layoutWidth;
+  native->layoutHeight = layoutHeight;
+  native->windowed = {place.rect.x, place.rect.y, place.rect.width, place.rect.height};
+  native->windowedBorderless = place.borderless;
   activeWindow = sdlWindow;
-  return std::unique_ptr<Window>(new Window(std::move(native)));
+  activeNative = native.get();
+  auto window = std::unique_ptr<Window>(new Window(std::move(native)));
+  if (fullscreen) window->SetFullscreen(true);
+  return window;
 }
 
 Window::~Window() {
@@ -190,6 +227,7 @@ Window::~Window() {
   SDL_SetRelativeMouseMode(SDL_FALSE);
   relativeModeWanted = false;
   activeWindow = nullptr;
+  activeNative = nullptr;
   SDL_DestroyWindow(native->window);
   SDL_Quit();
 }
@@ -209,7 +247,7 @@ bool Window::PeekMessage(WindowMessage& message) {
   SDL_PumpEvents();
   SDL_Event event;
   if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return false;
-  message = Translate(event, native->quitEventType);
+  message = Translate(event, *native);
   return true;
 }
 
@@ -230,6 +268,38 @@ bool Window::GetWindowRect(WindowRect& rect) const {
   return true;
 }
 
+// Desktop full screen asks the window manager; the window is also made a
+// borderless one covering the screen first, so that a desktop without a
+// window manager (a kiosk, a virtual screen) shows it the same way.
+void Window::SetFullscreen(bool fullscreen) {
+  if (fullscreen == IsFullscreen()) return;
+  SDL_Window* window = native->window;
+  SDL_Rect& windowed = native->windowed;
+  if (fullscreen) {
+    SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+    native->windowedBorderless = (SDL_GetWindowFlags(window) & SDL_WINDOW_BORDERLESS) != 0;
+    SDL_Rect screen{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) == 0) {
+      SDL_SetWindowBordered(window, SDL_FALSE);
+      SDL_SetWindowSize(window, screen.w, screen.h);
+      SDL_SetWindowPosition(window, screen.x, screen.y);
+    }
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_SetWindowFullscreen(window, 0);
+  SDL_SetWindowBordered(window, native->windowedBorderless ? SDL_FALSE : SDL_TRUE);
+  SDL_SetWindowSize(window, windowed.w, windowed.h);
+  SDL_SetWindowPosition(window, windowed.x, windowed.y);
+}
+
+bool Window::IsFullscreen() const {
+  return (SDL_GetWindowFlags(native->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+PixelRect Window::GetPictureRect() const { return PictureRect(*native); }
+
 void ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 
 void SetRelativeMouseMode(bool on) {
@@ -243,6 +313,7 @@ bool IsRelativeMouseMode() { return SDL_GetRelativeMouseMode() == SDL_TRUE; }
 
 void SetCursorPos(int x, int y) {
   if (!activeWindow) return;
+  LayoutToClient(PictureRect(*activeNative), activeNative->layoutWidth, activeNative->layoutHeight, x, y);
   liveInput.hasWarpTarget = true;
   liveInput.warpX = x;
   liveInput.warpY = y;

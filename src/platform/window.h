@@ -1,10 +1,15 @@
 // The game window and its message queue.
 //
-// One borderless window, centred on the primary screen by the rule
-// ((screen - size) / 2, which goes negative on a smaller screen). Input and
-// window events arrive as WindowMessages, the game's own message vocabulary,
-// taken off the queue at most one per PeekMessage call. Key messages carry
-// virtual-key codes (virtual_keys.h), mouse messages client coordinates.
+// The game draws a fixed layout (1920 x 1080); the window shows that picture
+// scaled to fit, letterboxed, whatever its own size. On a screen at least as
+// large as the layout the window is borderless, layout-sized and centred
+// ((screen - size) / 2); on a smaller one it is a normal resizable window
+// filling the desktop's usable area; either can switch to desktop full
+// screen. Input and window events arrive as WindowMessages, the game's own
+// message vocabulary, taken off the queue at most one per PeekMessage call.
+// Key messages carry virtual-key codes (virtual_keys.h); mouse messages and
+// the cursor functions use layout coordinates, mapped through the picture's
+// place in the window, so the game never sees the window's real size.
 //
 // The window owns the SDL video subsystem and the GL surface the GPU layer
 // draws into; destroy it last. Only one window exists per process.
@@ -12,6 +17,8 @@
 
 #include <cstdint>
 #include <memory>
+
+#include "platform/window_fit.h"
 
 namespace platform {
 
@@ -44,6 +51,7 @@ struct WindowMessage {
   int32_t wheelDelta = 0;   // 120 per notch, positive away from the user
   uint32_t xButton = 0;     // 1 or 2 (XButton messages)
   bool active = false;      // ActivateApp
+  bool repeat = false;      // a key-down repeated by a held key
 };
 
 struct WindowRect {
@@ -52,8 +60,12 @@ struct WindowRect {
 
 class Window {
  public:
-  // Creates the hidden window; null (with the reason on stderr) on failure.
-  static std::unique_ptr<Window> Create(const char* title, int width, int height);
+  // Creates the hidden window for a layout of layoutWidth x layoutHeight,
+  // placed by the screen-size rule above, or in desktop full screen; null
+  // (with the reason on stderr) on failure. Drivers without a screen (the
+  // offscreen one) get a layout-sized window at the centring rule's place.
+  static std::unique_ptr<Window> Create(const char* title, int layoutWidth, int layoutHeight,
+                                        bool fullscreen = false);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -68,6 +80,12 @@ class Window {
 
   bool IsActive() const;  // has the keyboard focus
   bool GetWindowRect(WindowRect& rect) const;
+
+  // Desktop full screen, or back to the window it started as.
+  void SetFullscreen(bool fullscreen);
+  bool IsFullscreen() const;
+  // Where the picture lies in the client area, in client pixels.
+  PixelRect GetPictureRect() const;
 
   struct Native;  // the platform layer's own view of the window
   Native& GetNative() { return *native; }
@@ -88,7 +106,7 @@ void SetRelativeMouseMode(bool on);
 // Whether the video system has relative mode on now (drivers without a
 // pointer, such as the offscreen one, never do).
 bool IsRelativeMouseMode();
-// Moves the cursor to a point in the window's client coordinates.
+// Moves the cursor to a point of the layout (on the picture as shown).
 void SetCursorPos(int x, int y);
 
 // The primary screen's size in pixels.

@@ -14,6 +14,9 @@ namespace platform {
 struct Window::Native {
   SDL_Window* window = nullptr;
   Uint32 quitEventType = 0;
+  int layoutWidth = 0, layoutHeight = 0;  // the picture the game draws, whatever the window's size
+  SDL_Rect windowed{};                     // where the window goes back to from full screen
+  bool windowedBorderless = true;          // and whether it had a frame there
 };
 
 // Device-level input gathered as events enter the queue: what a person is
@@ -28,6 +31,9 @@ struct LiveInput {
 };
 
 LiveInput& CurrentLiveInput();
+// False for the video drivers without a screen (offscreen, dummy) or before
+// the video system starts.
+bool HasRealScreen();
 SDL_Window* CurrentSdlWindow();
 
 }  // namespace platform

@@ -39,7 +39,7 @@ TEST_F(RealScreen, AbsolutePointerPressesStartAndOnlyMouseLookCapturesIt) {
   EXPECT_EQ(r.at("frame 20").at("relativeMouse"), "1") << "mouse look captures the pointer";
   EXPECT_EQ(r.at("frame 25").at("state"), "2");
   EXPECT_EQ(r.at("frame 25").at("relativeMouse"), "0") << "the pause menu gives it back";
-  EXPECT_EQ(r.at("frame 25").at("cursor"), "960,200") << "the pause menu puts the cursor on Resume";
+  EXPECT_EQ(r.at("frame 25").at("cursor"), "960,200") << "the pause menu places the cursor";
   EXPECT_EQ(r.at("frame 30").at("relativeMouse"), "1");
 }
 

@@ -1,14 +1,24 @@
-// gearwrack-script <script> [report file]: plays a script through the game,
-// run from the game directory. The report goes to the file or to stdout.
+// gearwrack-script <script> [report file] [game options]: plays a script
+// through the game, run from the game directory. The report goes to the file
+// or to stdout; game options (such as --fullscreen) are the game's own.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "app/launch_options.h"
 #include "script_runner.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: gearwrack-script <script> [report file]\n");
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: gearwrack-script <script> [report file] [game options]\n");
+    return 2;
+  }
+  int next = 2;
+  const std::string reportPath = argc > next && std::string(argv[next]).rfind("--", 0) != 0 ? argv[next++] : "";
+  LaunchOptions options;
+  std::string error;
+  if (!ParseLaunchOptions({argv + next, argv + argc}, options, error) || options.help) {
+    std::fprintf(stderr, "gearwrack-script: %s\n", options.help ? "game options cannot include --help" : error.c_str());
     return 2;
   }
   std::ifstream file(argv[1]);
@@ -19,15 +29,14 @@ int main(int argc, char** argv) {
   std::stringstream text;
   text << file.rdbuf();
   Script script;
-  std::string error;
   if (!ParseScript(text.str(), script, error)) {
     std::fprintf(stderr, "gearwrack-script: %s: %s\n", argv[1], error.c_str());
     return 2;
   }
   std::string report;
-  const bool started = ScriptRunner(std::move(script)).Run(report);
-  if (argc == 3) {
-    std::ofstream(argv[2]) << report;
+  const bool started = ScriptRunner(std::move(script), options).Run(report);
+  if (!reportPath.empty()) {
+    std::ofstream(reportPath) << report;
   } else {
     std::fputs(report.c_str(), stdout);
   }

@@ -152,6 +152,13 @@ const std::map<std::string, Field>& Fields() {
          return std::to_string(w) + "x" + std::to_string(h);
        }},
       {"active", [](Application& a) { return Flag(a.window->IsActive()); }},
+      {"fullscreen", [](Application& a) { return Flag(a.window->IsFullscreen()); }},
+      {"picture",
+       [](Application& a) {
+         const platform::PixelRect p = a.window->GetPictureRect();
+         return std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.width) + "x" +
+                std::to_string(p.height);
+       }},
       {"cursor",
        [](Application& a) {
          const CursorPosition p = a.game->input->GetCursorPos();

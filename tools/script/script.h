@@ -15,6 +15,7 @@
 //   <f> pad axis <axis> <value>     leftx lefty rightx righty (-1..1), triggers (0..1)
 //   <f> focus lost|gained
 //   <f> close                       the window's close button
+//   <f> resize <w> <h>              the desktop resizes the window (client pixels)
 //   <f> quit                        posts the quit message
 //   <f> screenshot <file.png>       what the window shows at this frame's present
 //   <f> capture-screen <xwd> <png>  converts an Xvfb frame buffer file (-fbdir) to PNG

@@ -47,8 +47,8 @@ void PlacePlayer(Game& game, float x, float z) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(Script playedScript)
-    : script(std::move(playedScript)), clock(1000, static_cast<int64_t>(script.seed)) {}
+ScriptRunner::ScriptRunner(Script playedScript, LaunchOptions launchOptions)
+    : script(std::move(playedScript)), options(launchOptions), clock(1000, static_cast<int64_t>(script.seed)) {}
 
 bool ScriptRunner::Run(std::string& output) {
   platform::InstallClock(&clock);
@@ -60,7 +60,7 @@ bool ScriptRunner::Run(std::string& output) {
   std::srand(script.seed);
   Application application;
   application.SetLoopObserver(this);
-  const bool started = application.Initialize();
+  const bool started = application.Initialize(options);
   if (started) {
     if (Direct3DContext* context = application.game->graphics; context && context->swapChain) {
       context->swapChain->SetPresentListener([this](gpu::SwapChain& swapChain) {
@@ -104,6 +104,7 @@ void ScriptRunner::Execute(Application& application, const ScriptCommand& comman
   else if (w[0] == "quit") application.window->PostQuitMessage();
   else if (w[0] == "screenshot") pendingScreenshot = w[1];
   else if (w[0] == "capture-screen") ConvertXwdToPng(w[1], w[2]);
+  else if (w[0] == "resize") platform::scripted::ResizeWindow(std::atoi(w[1].c_str()), std::atoi(w[2].c_str()));
   else if (w[0] == "force-state") application.game->state = static_cast<GameState>(std::atoi(w[1].c_str()));
   else if (w[0] == "place-player") PlacePlayer(*application.game, std::strtof(w[1].c_str(), nullptr),
                                                std::strtof(w[2].c_str(), nullptr));

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "app/application.h"
+#include "app/launch_options.h"
 #include "platform/clock.h"
 #include "script.h"
 
 class ScriptRunner final : public LoopObserver {
  public:
-  explicit ScriptRunner(Script script);
+  explicit ScriptRunner(Script script, LaunchOptions options = {});
 
   // Starts the game, runs it until it quits (or a safety limit of frames
   // past the last command), shuts it down. False if start-up failed.
@@ -25,6 +26,7 @@ class ScriptRunner final : public LoopObserver {
   void Dump(Application& application, const std::string& heading);
 
   Script script;
+  LaunchOptions options;
   platform::SteppedClock clock;
   size_t nextCommand = 0;
   std::string pendingScreenshot;
