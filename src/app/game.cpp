@@ -64,6 +64,12 @@ void Game::Shutdown() {
 }
 
 GameState Game::SetState(GameState newState) {
+  // The mouse moved the pointer in the menus: none of that motion may turn
+  // the camera once play goes on.
+  if (newState == GameState::Playing && state != GameState::Playing && input) {
+    input->ReadMouse();
+    input->lookCounts = {};
+  }
   previousState = state;
   state = newState;
   return previousState;

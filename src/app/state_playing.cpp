@@ -41,6 +41,7 @@ void Game::UpdatePlaying(float dt) {
   // The enemy death pass (dead boss, downed drones) runs here once those
   // enemies exist.
   RunWorldPasses(dt);
+  KeepCameraClear(*renderer->GetPlayerCamera(), *player, *physics, dt);
   // The web and poison screen effects follow the player here once the
   // enemies that cause them exist.
   input->ReadMouse();

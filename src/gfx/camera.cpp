@@ -1,16 +1,20 @@
 #include "gfx/camera.h"
 
 namespace {
-constexpr float kDistance = 3.5f;
 constexpr float kTargetHeight = 2.0f;
 constexpr float kScreenNear = 0.001f, kScreenDepth = 10000.0f;
 }  // namespace
 
+xm::vec3 Camera::TargetOf(const xm::mat4& anchor) { return xm::vec3(anchor[3]) + xm::vec3(0.0f, kTargetHeight, 0.0f); }
+
+xm::vec3 Camera::EyeDirection() const {
+  return glm::normalize(xm::TransformCoord(reference, xm::RotationRollPitchYaw(-pitch, yaw, 0.0f)));
+}
+
 void Camera::Update(const xm::mat4& anchor) {
   anchorMatrix = anchor;
-  const xm::vec3 target = xm::vec3(anchor[3]) + xm::vec3(0.0f, kTargetHeight, 0.0f);
-  const xm::mat4 rotation = xm::RotationRollPitchYaw(-pitch, yaw, 0.0f);
-  position = target + glm::normalize(xm::TransformCoord(reference, rotation)) * kDistance;
+  const xm::vec3 target = TargetOf(anchor) + targetShift;
+  position = target + EyeDirection() * distance;
   forward = glm::normalize(target - position);
   left = xm::vec3(-forward.z, 0.0f, forward.x);
   viewMatrix = xm::LookAtLH(position, target, xm::vec3(0.0f, 1.0f, 0.0f));

@@ -1,10 +1,12 @@
 // The third-person camera behind the player: the look angles the player
 // controller turns, and the view it produces from the player's anchor.
 //
-// Angles are radians, distances world units. The view sits 3.5 units from
-// the target point (2 units above the anchor), turned by yaw and the negated
-// pitch; forward and left are the directions the player controller walks
-// along. The renderer owns the camera for the whole run.
+// Angles are radians, distances world units. The view sits `distance` (3.5
+// unless something in the way pulled it in) from the target point (2 units
+// above the anchor, moved by `targetShift` when that point lies inside a
+// wall), turned by yaw and the negated pitch; forward and left are the
+// directions the player controller walks along. The renderer owns the
+// camera for the whole run.
 #pragma once
 
 #include "platform/xmath.h"
@@ -15,8 +17,17 @@ class Camera {
   // the eye, forward, left and view from the current yaw and pitch.
   void Update(const xm::mat4& anchor);
 
+  // The point the camera looks at for an anchor, and the unit direction from
+  // it to the eye for the current yaw and pitch.
+  static xm::vec3 TargetOf(const xm::mat4& anchor);
+  xm::vec3 EyeDirection() const;
+
+  static constexpr float kFullDistance = 3.5f;
+
   float yaw = 0.0f;
   float pitch = 0.0f;
+  float distance = kFullDistance;
+  xm::vec3 targetShift{0.0f};
   xm::vec3 forward{0.0f, 0.0f, 1.0f};
   xm::vec3 left{1.0f, 0.0f, 0.0f};
   xm::vec3 reference{0.0f, 0.0f, 1.0f};

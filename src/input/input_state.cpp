@@ -6,5 +6,7 @@ InputState::InputState()
 void InputState::ReadMouse() {
   if (!mouseDevice) return;
   mouseDevice->Acquire();
-  mouseDevice->GetDeviceState(mouseState);
+  if (!mouseDevice->GetDeviceState(mouseState)) return;
+  lookCounts.x += mouseState.lX;
+  lookCounts.y += mouseState.lY;
 }

@@ -4,7 +4,8 @@
 // virtual key (1 while down), 256 the left and 257 the right mouse button.
 // The game consumes a key by writing 0 into its entry; it stays 0 until the
 // next key-down message. mouseState is the relative mouse as last read by
-// ReadMouse; cursorPos the last cursor position in client coordinates.
+// ReadMouse; lookCounts the motion of every read since the camera last
+// turned; cursorPos the last cursor position in client coordinates.
 // Owned by the Game; the mouse device belongs to the window it was made for.
 #pragma once
 
@@ -18,6 +19,11 @@ constexpr int kKeyTableSize = 258;
 constexpr int kLeftMouseEntry = 256;
 constexpr int kRightMouseEntry = 257;
 
+// Relative mouse counts (+y towards the user) not yet turned into camera look.
+struct MouseCounts {
+  int32_t x = 0, y = 0;
+};
+
 struct CursorPosition {
   int32_t x = 0, y = 0;
 };
@@ -30,7 +36,8 @@ class InputState {
   void SetKey(unsigned key, uint8_t value) {
     if (key < kKeyTableSize) keys[key] = value;
   }
-  // Acquire, then read the device; a failed read leaves the last state.
+  // Acquire, then read the device; a failed read leaves the last state and
+  // adds nothing to lookCounts.
   void ReadMouse();
   platform::MouseDeviceState GetMouseState() const { return mouseState; }
   CursorPosition GetCursorPos() const { return cursorPos; }
@@ -39,6 +46,6 @@ class InputState {
   uint8_t* keys;
   std::unique_ptr<platform::RelativeMouse> mouseDevice;
   platform::MouseDeviceState mouseState;
-  platform::MouseDeviceState previousMouseState;  // what the camera consumed last
+  MouseCounts lookCounts;  // the camera takes them and sets them back to zero
   CursorPosition cursorPos;
 };

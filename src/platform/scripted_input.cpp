@@ -31,6 +31,17 @@ void PushWindowEvent(SDL_WindowEventID id) {
   SDL_PushEvent(&event);
 }
 
+void PushMotion(int x, int y, int dx, int dy) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.windowID = WindowId();
+  event.motion.x = x;
+  event.motion.y = y;
+  event.motion.xrel = dx;
+  event.motion.yrel = dy;
+  SDL_PushEvent(&event);
+}
+
 }  // namespace
 
 void Key(uint8_t virtualKey, bool down) {
@@ -51,16 +62,9 @@ void Key(uint8_t virtualKey, bool down) {
 }
 
 void MouseMoveTo(int x, int y) {
-  SDL_Event event{};
-  event.type = SDL_MOUSEMOTION;
-  event.motion.windowID = WindowId();
-  event.motion.x = x;
-  event.motion.y = y;
-  event.motion.xrel = x - lastX;
-  event.motion.yrel = y - lastY;
+  PushMotion(x, y, x - lastX, y - lastY);
   lastX = x;
   lastY = y;
-  SDL_PushEvent(&event);
 }
 
 void WarpPointer(int x, int y) {
@@ -72,6 +76,7 @@ void WarpPointer(int x, int y) {
   SDL_GetWindowPosition(window, &left, &top);
   if (SDL_WarpMouseGlobal(left + x, top + y) != 0) SDL_WarpMouseInWindow(window, x, y);
 }
+void MouseMotion(int dx, int dy) { PushMotion(lastX, lastY, dx, dy); }
 
 void MouseButton(int button, bool down) {
   SDL_Event event{};

@@ -19,6 +19,7 @@ void MouseMoveTo(int x, int y);            // client coordinates; motion is the 
 // sees only the motion the server then reports. Without a server (the
 // offscreen driver) the video system reports the move directly.
 void WarpPointer(int x, int y);
+void MouseMotion(int dx, int dy);          // counts of a mouse whose pointer stays put (relative mode)
 void MouseButton(int button, bool down);   // 0 left, 1 right, 2 middle
 void MouseWheel(int notches);              // positive away from the user
 void Focus(bool gained);

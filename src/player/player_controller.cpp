@@ -13,6 +13,8 @@ constexpr float kBackwardFactor = 0.65f, kSidewaysFactor = 0.75f;
 constexpr float kBackwardLimit = -0.25f, kForwardLimit = 0.35f;
 constexpr float kPitchLimit = 0.75f;
 constexpr float kStickLookRate = 40.0f;
+// Each mouse count turns the camera as much as it did in one 60 fps frame.
+constexpr float kMouseCountSeconds = 1.0f / 60.0f;
 constexpr float kPi = 3.14159265358979f;
 
 // The camera's forward on the ground: the player walks and turns in the
@@ -64,19 +66,19 @@ float MoveSpeed(const Player& player, const Camera& camera, const glm::vec3& dir
   return base;
 }
 
-void Look(Camera& camera, const platform::MouseDeviceState& mouse, platform::MouseDeviceState& consumedMouse,
-          const platform::GamePad::State& pad, float dt, float sensitivity, bool gamePadControl) {
+void Look(Camera& camera, MouseCounts& counts, const platform::GamePad::State& pad, float dt, float sensitivity,
+          bool gamePadControl) {
   const float scale = LookScale(sensitivity);
   if (gamePadControl) {
     camera.yaw += pad.thumbSticks.rightX * kStickLookRate * dt * scale;
     camera.pitch -= pad.thumbSticks.rightY * kStickLookRate * dt * scale;
-  } else if (mouse.lX != consumedMouse.lX || mouse.lY != consumedMouse.lY) {
-    // The motion applied is the one seen the read before: the look trails
-    // the mouse by one frame, as the game has always felt.
-    camera.yaw += static_cast<float>(consumedMouse.lX) * dt * scale;
-    camera.pitch += static_cast<float>(consumedMouse.lY) * dt * scale;
-    consumedMouse = mouse;
+  } else {
+    // A frame's counts already grow with its length: scaling them by dt as
+    // well would turn faster the lower the frame rate.
+    camera.yaw += static_cast<float>(counts.x) * kMouseCountSeconds * scale;
+    camera.pitch += static_cast<float>(counts.y) * kMouseCountSeconds * scale;
   }
+  counts = {};
   camera.pitch = std::clamp(camera.pitch, -kPitchLimit, kPitchLimit);
 }
 
@@ -90,14 +92,15 @@ float FacingAngle(const Camera& camera) {
   return angle - kPi;
 }
 
-void MovePlayer(Player& player, Camera& camera, const MoveControls& controls, const platform::MouseDeviceState& mouse,
-                platform::MouseDeviceState& consumedMouse, const platform::GamePad::State& pad, float dt,
-                float sensitivity, bool gamePadControl) {
+void MovePlayer(Player& player, Camera& camera, const MoveControls& controls, MouseCounts& mouseCounts,
+                const platform::GamePad::State& pad, float dt, float sensitivity, bool gamePadControl) {
   if (!player.body) return;
   glm::vec3 direction(0.0f);
-  if (!player.frozen) {
+  if (player.frozen) {
+    mouseCounts = {};  // motion made while frozen does not turn the camera once thawed
+  } else {
     direction = MoveDirection(camera, controls, dt);
-    Look(camera, mouse, consumedMouse, pad, dt, sensitivity, gamePadControl);
+    Look(camera, mouseCounts, pad, dt, sensitivity, gamePadControl);
   }
   player.body->position += direction * (MoveSpeed(player, camera, direction) * dt);
   player.body->renderRotation = glm::mat3(xm::RotationY(FacingAngle(camera)));
@@ -105,6 +108,6 @@ void MovePlayer(Player& player, Camera& camera, const MoveControls& controls, co
 
 void MovePlayerAndCamera(Player& player, Camera& camera, const platform::GamePad::State& pad, InputState& input,
                          float dt, float sensitivity, bool gamePadControl) {
-  MovePlayer(player, camera, ReadMoveControls(pad, gamePadControl), input.mouseState, input.previousMouseState, pad, dt,
-             sensitivity, gamePadControl);
+  MovePlayer(player, camera, ReadMoveControls(pad, gamePadControl), input.lookCounts, pad, dt, sensitivity,
+             gamePadControl);
 }

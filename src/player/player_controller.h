@@ -12,6 +12,8 @@
 #include "player/player.h"
 #include "gfx/camera.h"
 
+class PhysicsWorld;
+
 // What steers the walk this frame: W, A, S, D held, or with the pad in
 // control its left stick (-1..1, +y forward).
 struct MoveControls {
@@ -29,19 +31,20 @@ glm::vec3 MoveDirection(const Camera& camera, const MoveControls& controls, floa
 // Units per second for walking along `direction`: 20, 5 in mud or webbed,
 // times 0.65 backwards and 0.75 sideways.
 float MoveSpeed(const Player& player, const Camera& camera, const glm::vec3& direction);
-// Turns the camera by the relative mouse (pad off) or the right stick (pad
-// on), scaled by the sensitivity setting (0..1); pitch stays in +-0.75.
-// `consumedMouse` is the mouse state the camera used last; it catches up
-// with `mouse` whenever the two differ.
-void Look(Camera& camera, const platform::MouseDeviceState& mouse, platform::MouseDeviceState& consumedMouse,
-          const platform::GamePad::State& pad, float dt, float sensitivity, bool gamePadControl);
+// Turns the camera by the mouse counts read since the last look (pad off;
+// each count turns by 1/60 x the look scale, whatever the frame rate) or by
+// the right stick (pad on, times dt), scaled by the sensitivity setting
+// (0..1); pitch stays in +-0.75. The counts are taken either way: they are
+// zero afterwards.
+void Look(Camera& camera, MouseCounts& counts, const platform::GamePad::State& pad, float dt, float sensitivity,
+          bool gamePadControl);
 // The model's turn about y so that it faces where the camera looks.
 float FacingAngle(const Camera& camera);
 
-// One frame of movement and look; a frozen player neither walks nor looks.
-void MovePlayer(Player& player, Camera& camera, const MoveControls& controls, const platform::MouseDeviceState& mouse,
-                platform::MouseDeviceState& consumedMouse, const platform::GamePad::State& pad, float dt,
-                float sensitivity, bool gamePadControl);
+// One frame of movement and look; a frozen player neither walks nor looks
+// (and the mouse counts of that frame are dropped).
+void MovePlayer(Player& player, Camera& camera, const MoveControls& controls, MouseCounts& mouseCounts,
+                const platform::GamePad::State& pad, float dt, float sensitivity, bool gamePadControl);
 // MovePlayer with the controls read from the live keyboard or the pad and
 // the mouse from the input state.
 void MovePlayerAndCamera(Player& player, Camera& camera, const platform::GamePad::State& pad, InputState& input,
@@ -53,6 +56,12 @@ xm::mat4 PlayerWorld(const Player& player);
 // Points the camera from behind the player's shoulder (the anchor
 // (-0.85, 0.85, 0) in player space).
 void FollowPlayer(Camera& camera, const Player& player);
+// Sets the camera's distance for this frame: as far as the full 3.5 units
+// when nothing is in the way, else in front of the nearest ground, wall or
+// obstacle body between the point it looks at and its eye (the player's own
+// body aside), looking from just outside a wall the look-at point has gone
+// into. It comes in at once and backs out at 4 units a second.
+void KeepCameraClear(Camera& camera, const Player& player, const PhysicsWorld& physics, float dt);
 
 // The game's per-frame player input, around the weapon actions and
 // Player::Update: BeginPlayerFrame picks the walk clip from the direction

@@ -59,6 +59,32 @@ bool PhysicsWorld::Holds(const RigidbodyVolume* body) const {
                    listed(enemyBodies));
 }
 
+float PhysicsWorld::SphereCast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, float radius,
+                               const RigidbodyVolume* ignored) const {
+  float nearest = maxDistance;
+  for (const auto* bodies : {&boundsBodies, &obstacleBodies}) {
+    for (const RigidbodyVolume* body : *bodies) {
+      if (body == ignored || !body->HasVolume()) continue;
+      const float hit = body->kind == BodyKind::Box ? SphereCastToBox(origin, direction, radius, body->box)
+                                                    : SphereCastToSphere(origin, direction, radius, body->sphere);
+      if (hit >= 0.0f) nearest = std::min(nearest, hit);
+    }
+  }
+  return nearest;
+}
+
+glm::vec3 PhysicsWorld::ClearOfBodies(const glm::vec3& point, float radius, const RigidbodyVolume* ignored) const {
+  Sphere probe{radius, point};
+  for (const auto* bodies : {&boundsBodies, &obstacleBodies}) {
+    for (const RigidbodyVolume* body : *bodies) {
+      if (body == ignored || !body->HasVolume()) continue;
+      probe.center = body->kind == BodyKind::Box ? PushSphereOutOfBox(probe, body->box)
+                                                 : PushSphereOutOfSphere(probe, body->sphere);
+    }
+  }
+  return probe.center;
+}
+
 void PhysicsWorld::TestPair(RigidbodyVolume* a, RigidbodyVolume* b) {
   if (!a->HasVolume() || !b->HasVolume()) return;
   CollisionResult result = FindCollision(*a, *b);

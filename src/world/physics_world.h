@@ -49,6 +49,19 @@ class PhysicsWorld {
 
   // Advances the world by dt seconds, in equal sub-steps of at most a
   // sixtieth of a second (one step at 60 frames a second and above).
+  // How far a sphere of `radius` travels from `origin` along the unit
+  // `direction` before it touches the ground, a wall or an obstacle other
+  // than `ignored`; `maxDistance` when nothing stands in the way within it.
+  // Bodies holding `origin` itself are passed through.
+  float SphereCast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, float radius,
+                   const RigidbodyVolume* ignored) const;
+
+  // The point moved the shortest way out of each ground, wall and obstacle
+  // body (other than `ignored`) that a sphere of `radius` around it reaches
+  // into, one body after the other in list order.
+  glm::vec3 ClearOfBodies(const glm::vec3& point, float radius, const RigidbodyVolume* ignored) const;
+
+  // Advances the world by dt seconds.
   void Step(float dt);
 
  private:

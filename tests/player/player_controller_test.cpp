@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "player/player_controller.h"
+#include "world/physics_world.h"
 
 namespace {
 
@@ -37,13 +38,13 @@ class Controller : public ::testing::Test {
   }
   glm::vec3 Step(const MoveControls& controls) {
     const glm::vec3 before = player.body->position;
-    MovePlayer(player, camera, controls, mouse, consumedMouse, pad, kDt, 0.5f, false);
+    MovePlayer(player, camera, controls, mouseCounts, pad, kDt, 0.5f, false);
     return player.body->position - before;
   }
 
   Player player;
   Camera camera;
-  platform::MouseDeviceState mouse, consumedMouse;
+  MouseCounts mouseCounts;
   platform::GamePad::State pad;
 };
 
@@ -96,10 +97,13 @@ TEST_F(Controller, MudAndWebSlowTheWalkToFive) {
 
 TEST_F(Controller, FrozenPlayerNeitherWalksNorLooks) {
   player.frozen = true;
-  mouse.lX = 30;
-  consumedMouse.lX = 10;
+  mouseCounts.x = 30;
   const float yaw = camera.yaw;
   ExpectNear(Step({.forward = true}), glm::vec3(0.0f));
+  EXPECT_EQ(camera.yaw, yaw);
+  // The motion made while frozen is gone, not saved up for the thaw.
+  player.frozen = false;
+  Step({});
   EXPECT_EQ(camera.yaw, yaw);
 }
 
@@ -113,32 +117,49 @@ TEST_F(Controller, ModelTurnsToTheCameraDirection) {
   }
 }
 
-TEST(Look, MouseAppliesTheMotionConsumedLastAndCatchesUp) {
-  Camera camera;
-  platform::MouseDeviceState mouse, consumed;
-  const platform::GamePad::State pad;
+// Every frame turns by its own counts: a steady motion turns steadily, and
+// the same motion turns the same angle whatever the frame rate.
+TEST(Look, EachFrameTurnsByItsOwnCountsWhateverTheFrameRate) {
   const float scale = 1.0f * 0.09f + 0.01f;
-  consumed.lX = 40;
-  consumed.lY = -4;
-  mouse.lX = 8;
-  Look(camera, mouse, consumed, pad, 0.5f, 1.0f, false);
-  EXPECT_FLOAT_EQ(camera.yaw, 40 * 0.5f * scale);
-  EXPECT_FLOAT_EQ(camera.pitch, -4 * 0.5f * scale);
-  EXPECT_EQ(consumed.lX, 8);
-  // An unchanged reading turns nothing.
-  Look(camera, mouse, consumed, pad, 0.5f, 1.0f, false);
-  EXPECT_FLOAT_EQ(camera.yaw, 40 * 0.5f * scale);
+  const platform::GamePad::State pad;
+  struct Case {
+    int framesPerSecond;
+    int countsPerFrame;
+  };
+  // 1200 counts a second to the right and 300 up, at four frame rates.
+  for (const Case c : {Case{60, 20}, Case{30, 40}, Case{15, 80}, Case{14, 86}}) {
+    SCOPED_TRACE(c.framesPerSecond);
+    Camera camera;
+    for (int frame = 0; frame < c.framesPerSecond; ++frame) {
+      MouseCounts counts{c.countsPerFrame, -c.countsPerFrame / 4};
+      Look(camera, counts, pad, 1.0f / static_cast<float>(c.framesPerSecond), 1.0f, false);
+      EXPECT_EQ(counts.x, 0) << "the look takes the counts";
+      ASSERT_NEAR(camera.yaw, static_cast<float>((frame + 1) * c.countsPerFrame) / 60.0f * scale, 1e-5f);
+    }
+    EXPECT_NEAR(camera.yaw, 1200.0f / 60.0f * scale, 0.01f * 1200.0f / 60.0f * scale);
+    EXPECT_NEAR(camera.pitch, -300.0f / 60.0f * scale, 0.05f * 300.0f / 60.0f * scale);
+  }
+}
+
+TEST(Look, PadControlIgnoresAndDropsTheMouseCounts) {
+  Camera camera;
+  MouseCounts counts{500, 500};
+  const platform::GamePad::State pad;
+  Look(camera, counts, pad, 0.1f, 1.0f, true);
+  EXPECT_EQ(camera.yaw, 0.0f);
+  EXPECT_EQ(counts.x, 0);
+  EXPECT_EQ(counts.y, 0);
 }
 
 TEST(Look, StickTurnsWithTheSensitivity) {
-  platform::MouseDeviceState mouse, consumed;
+  MouseCounts counts;
   platform::GamePad::State pad;
   pad.thumbSticks.rightX = 0.5f;
   pad.thumbSticks.rightY = 0.25f;
   for (float sensitivity : {0.0f, 0.5f, 1.0f}) {
     SCOPED_TRACE(sensitivity);
     Camera camera;
-    Look(camera, mouse, consumed, pad, 0.1f, sensitivity, true);
+    Look(camera, counts, pad, 0.1f, sensitivity, true);
     const float scale = sensitivity * 0.09f + 0.01f;
     EXPECT_FLOAT_EQ(camera.yaw, 0.5f * 40 * 0.1f * scale);
     EXPECT_FLOAT_EQ(camera.pitch, -0.25f * 40 * 0.1f * scale);
@@ -147,15 +168,14 @@ TEST(Look, StickTurnsWithTheSensitivity) {
 
 TEST(Look, PitchIsClampedAndYawIsNot) {
   Camera camera;
-  platform::MouseDeviceState mouse, consumed;
   const platform::GamePad::State pad;
-  consumed.lX = 100000;
-  consumed.lY = 100000;
-  Look(camera, mouse, consumed, pad, 1.0f, 1.0f, false);
+  const float scale = 1.0f * 0.09f + 0.01f;
+  MouseCounts counts{600000, 600000};
+  Look(camera, counts, pad, 1.0f, 1.0f, false);
   EXPECT_FLOAT_EQ(camera.pitch, 0.75f);
-  EXPECT_FLOAT_EQ(camera.yaw, 10000.0f);
-  consumed.lY = -100000;
-  Look(camera, mouse, consumed, pad, 1.0f, 1.0f, false);
+  EXPECT_FLOAT_EQ(camera.yaw, 600000.0f / 60.0f * scale);
+  counts.y = -600000;
+  Look(camera, counts, pad, 1.0f, 1.0f, false);
   EXPECT_FLOAT_EQ(camera.pitch, -0.75f);
 }
 
@@ -170,6 +190,36 @@ TEST(PlayerCamera, FollowsFromBehindTheShoulder) {
   const glm::vec3 target = shoulder + glm::vec3(0, 2, 0);
   EXPECT_NEAR(glm::distance(camera.position, target), 3.5f, 1e-4f);
   ExpectNear(camera.forward, glm::normalize(target - camera.position));
+}
+
+// Backed up to a wall (the arena's +z wall, inner face at z = 56.356), the
+// camera comes in before the wall at once, then backs out gently once the
+// player walks away.
+TEST(PlayerCamera, ComesInBeforeAWallAndBacksOutGently) {
+  PhysicsWorld physics;
+  RigidbodyVolume wall(BodyKind::Box);
+  wall.position = {2.5f, 10.0f, 61.356f};
+  wall.box.halfExtents = {90.0f, 10.0f, 5.0f};
+  wall.SyncVolumes();
+  physics.AddBoundsBody(&wall);
+  Player player;
+  physics.AddObstacleBody(player.body.get());
+  player.body->position = {0.0f, 1.0f, 54.0f};
+  player.body->SyncVolumes();
+  Camera camera;  // yaw 0: the eye sits on the +z side of the player
+  KeepCameraClear(camera, player, physics, kDt);
+  FollowPlayer(camera, player);
+  const float face = 56.356f;
+  EXPECT_NEAR(camera.distance, face - 0.3f - 54.0f, 1e-4f);
+  EXPECT_LT(camera.position.z, face - 0.25f) << "the eye stays in front of the wall";
+  ExpectNear(camera.forward, glm::vec3(0, 0, -1));
+
+  player.body->position.z = 30.0f;
+  const float pulledIn = camera.distance;
+  KeepCameraClear(camera, player, physics, 0.1f);
+  EXPECT_NEAR(camera.distance, pulledIn + 0.4f, 1e-4f);
+  for (int frame = 0; frame < 10; ++frame) KeepCameraClear(camera, player, physics, 0.1f);
+  EXPECT_FLOAT_EQ(camera.distance, 3.5f);
 }
 
 TEST(PlayerFrame, PicksTheWalkClipAimsAndLiftsTheBox) {

@@ -22,7 +22,7 @@ RunResult PlaySeeded(unsigned seed) {
   PhysicsWorld physics;
   auto player = SetUpPlayer(physics, nullptr, nullptr);
   Camera camera;
-  platform::MouseDeviceState mouse, consumed;
+  MouseCounts mouse;
   const platform::GamePad::State pad;
   const float dt = 1.0f / 60.0f;
   player->SetPoisoned();
@@ -30,9 +30,9 @@ RunResult PlaySeeded(unsigned seed) {
     const int keys = platform::Rand() % 16;
     const MoveControls controls{.forward = (keys & 1) != 0, .left = (keys & 2) != 0, .back = (keys & 4) != 0,
                                 .right = (keys & 8) != 0};
-    mouse.lX = platform::Rand() % 21 - 10;
-    mouse.lY = platform::Rand() % 21 - 10;
-    MovePlayer(*player, camera, controls, mouse, consumed, pad, dt, 0.5f, false);
+    mouse.x = platform::Rand() % 21 - 10;
+    mouse.y = platform::Rand() % 21 - 10;
+    MovePlayer(*player, camera, controls, mouse, pad, dt, 0.5f, false);
     physics.Step(dt);
     BeginPlayerFrame(*player, platform::Rand() % 9, dt);
     player->Update(dt, nullptr);

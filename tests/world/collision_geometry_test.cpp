@@ -76,4 +76,71 @@ INSTANTIATE_TEST_SUITE_P(Collision, CollisionSweep,
                                          SweepCase{"AtRestApart", {-10, 0, 0}, {0, 0, 0}, false, 0}),
                          [](const auto& testCase) { return testCase.param.name; });
 
+struct CastCase {
+  const char* name;
+  glm::vec3 origin;
+  glm::vec3 direction;  // unit
+  float distance;       // negative: no hit
+};
+
+class CollisionSphereCast : public testing::TestWithParam<CastCase> {};
+
+// A sphere of radius 0.5 cast at the box of half extents (1, 2, 1) centred
+// on (0, 2, 0), and at a sphere of radius 1 at the origin.
+TEST_P(CollisionSphereCast, DistanceToFirstContact) {
+  const CastCase& c = GetParam();
+  OrientedBox box;
+  box.center = {0, 2, 0};
+  box.halfExtents = {1, 2, 1};
+  EXPECT_NEAR(SphereCastToBox(c.origin, c.direction, 0.5f, box), c.distance, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Collision, CollisionSphereCast,
+    testing::Values(CastCase{"HeadOn", {-5, 2, 0}, {1, 0, 0}, 3.5f},
+                    CastCase{"FromAbove", {0, 10, 0.5f}, {0, -1, 0}, 5.5f},
+                    CastCase{"GrazesTheGrownFace", {-5, 2, 1.4f}, {1, 0, 0}, 3.5f},
+                    CastCase{"PassesBeside", {-5, 2, 1.6f}, {1, 0, 0}, -1.0f},
+                    CastCase{"ParallelOutside", {-5, 5, 0}, {1, 0, 0}, -1.0f},
+                    CastCase{"MovingAway", {-5, 2, 0}, {-1, 0, 0}, -1.0f},
+                    CastCase{"StartsInside", {0.5f, 2, 0}, {1, 0, 0}, -1.0f},
+                    CastCase{"StartsTouchingHeadingIn", {-1.2f, 2, 0}, {1, 0, 0}, 0.0f},
+                    CastCase{"StartsTouchingHeadingOut", {-1.2f, 2, 0}, {-1, 0, 0}, -1.0f}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+TEST(CollisionSphereCast, AgainstASphere) {
+  const Sphere target{1.0f, {0, 0, 0}};
+  EXPECT_NEAR(SphereCastToSphere({-5, 0, 0}, {1, 0, 0}, 0.5f, target), 3.5f, 1e-5f);
+  EXPECT_LT(SphereCastToSphere({-5, 2, 0}, {1, 0, 0}, 0.5f, target), 0.0f);  // passes beside
+  EXPECT_LT(SphereCastToSphere({5, 0, 0}, {1, 0, 0}, 0.5f, target), 0.0f);   // moving away
+  EXPECT_LT(SphereCastToSphere({0.5f, 0, 0}, {1, 0, 0}, 0.5f, target), 0.0f);  // starts inside
+  EXPECT_EQ(SphereCastToSphere({-1.2f, 0, 0}, {1, 0, 0}, 0.5f, target), 0.0f);  // touching, heading in
+}
+
+// Out of a box: through the nearest face from inside, along the gap from
+// beside it; a sphere clear of it stays where it is.
+TEST(CollisionPushOut, SphereLeavesTheBoxTheShortestWay) {
+  OrientedBox box;
+  box.center = {0, 10, 60};
+  box.halfExtents = {90, 10, 5};
+  const struct {
+    const char* name;
+    glm::vec3 center, expected;
+  } cases[] = {
+      {"InsideNearTheInnerFace", {1, 4, 55.4f}, {1, 4, 54.5f}},
+      {"BesideTheFace", {1, 4, 54.8f}, {1, 4, 54.5f}},
+      {"Clear", {1, 4, 50}, {1, 4, 50}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const glm::vec3 moved = PushSphereOutOfBox({0.5f, c.center}, box);
+    EXPECT_NEAR(moved.x, c.expected.x, 1e-4f);
+    EXPECT_NEAR(moved.y, c.expected.y, 1e-4f);
+    EXPECT_NEAR(moved.z, c.expected.z, 1e-4f);
+  }
+  const glm::vec3 out = PushSphereOutOfSphere({0.5f, {0, 0, 1}}, {1.0f, {0, 0, 0}});
+  EXPECT_NEAR(out.z, 1.5f, 1e-6f);
+  EXPECT_EQ(PushSphereOutOfSphere({0.5f, {0, 0, 3}}, {1.0f, {0, 0, 0}}), glm::vec3(0, 0, 3));
+}
+
 }  // namespace

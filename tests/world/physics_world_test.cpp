@@ -124,4 +124,29 @@ TEST(PhysicsWorld, RemovedBodiesAreNeitherTestedNorMoved) {
   EXPECT_EQ(player.position, glm::vec3(0, 0.5f, 0)) << "not dynamic, and the ground has left";
 }
 
+// The camera's cast stops at the nearest ground, wall or obstacle, passes
+// the ignored body, enemies and bodies it starts inside.
+TEST(PhysicsWorld, SphereCastStopsAtTheNearestBoundOrObstacle) {
+  PhysicsWorld world;
+  RigidbodyVolume ground = MakeBox({0, -1, 0}, {62, 1, 62}, 0.0f);
+  RigidbodyVolume wall = MakeBox({0, 10, 20}, {90, 10, 5}, 0.0f);
+  RigidbodyVolume tree = MakeBox({0, 3, 8}, {1, 3, 1}, 0.0f);
+  RigidbodyVolume barrel = MakeSphere({0, 3, 4}, 1.0f, 0.0f);
+  RigidbodyVolume player = MakeBox({0, 3, 0}, {1, 1, 1}, 5.0f);
+  RigidbodyVolume enemy = MakeBox({0, 3, 2}, {1, 1, 1}, 2.5f);
+  world.AddBoundsBody(&ground);
+  world.AddBoundsBody(&wall);
+  world.AddObstacleBody(&player);
+  world.AddEnemyBody(&enemy);
+  const glm::vec3 origin(0, 3, 0), alongZ(0, 0, 1);
+  EXPECT_FLOAT_EQ(world.SphereCast(origin, alongZ, 100.0f, 0.5f, &player), 14.5f) << "the wall";
+  EXPECT_FLOAT_EQ(world.SphereCast(origin, alongZ, 10.0f, 0.5f, &player), 10.0f) << "nothing within reach";
+  EXPECT_FLOAT_EQ(world.SphereCast(origin, {0, -1, 0}, 100.0f, 0.5f, &player), 2.5f) << "the ground";
+  world.AddObstacleBody(&tree);
+  EXPECT_FLOAT_EQ(world.SphereCast(origin, alongZ, 100.0f, 0.5f, &player), 6.5f) << "the tree";
+  world.AddObstacleBody(&barrel);
+  EXPECT_FLOAT_EQ(world.SphereCast(origin, alongZ, 100.0f, 0.5f, &player), 2.5f) << "the barrel";
+  EXPECT_FLOAT_EQ(world.SphereCast(origin, alongZ, 100.0f, 0.5f, nullptr), 2.5f) << "from inside the player";
+}
+
 }  // namespace

@@ -28,6 +28,18 @@ const platform::ButtonState* PadTrackerButton(const platform::GamePadButtonState
 
 std::string Number(float value) { return std::to_string(value); }
 
+std::string Triple(const glm::vec3& v) { return Number(v.x) + "," + Number(v.y) + "," + Number(v.z); }
+
+// The player camera's look angles and eye: what the mouse, the stick and
+// the obstacles did to it.
+std::string CameraField(Game& g, const std::string& name) {
+  const Camera* camera = g.renderer ? g.renderer->GetPlayerCamera() : nullptr;
+  if (!camera) return "none";
+  if (name == "cameraYaw") return Number(camera->yaw);
+  if (name == "cameraPitch") return Number(camera->pitch);
+  return Triple(camera->position);
+}
+
 // The elements and pages a script can ask about by name.
 BaseUIElement* NamedElement(Game& g, const std::string& name) {
   const std::map<std::string, BaseUIElement*> elements = {
@@ -188,14 +200,16 @@ const std::map<std::string, Field>& Fields() {
       {"playerPosition",
        [](Application& a) {
          if (!a.game->player || !a.game->player->body) return std::string("none");
-         const glm::vec3& p = a.game->player->body->position;
-         return Number(p.x) + "," + Number(p.y) + "," + Number(p.z);
+         return Triple(a.game->player->body->position);
        }},
       {"enemies",
        [](Application& a) {
          return a.game->spawner ? std::to_string(a.game->spawner->GetEnemies().size()) : std::string("none");
        }},
       {"round", [](Application& a) { return std::to_string(a.game->round); }},
+      {"cameraYaw", [](Application& a) { return CameraField(*a.game, "cameraYaw"); }},
+      {"cameraPitch", [](Application& a) { return CameraField(*a.game, "cameraPitch"); }},
+      {"cameraPosition", [](Application& a) { return CameraField(*a.game, "cameraPosition"); }},
       {"countdown", [](Application& a) { return Number(a.game->countdown); }},
       {"gameSeconds", [](Application& a) { return std::to_string(a.game->timer.Total()); }},
       {"missingFiles",

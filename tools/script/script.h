@@ -8,6 +8,7 @@
 //   <f> key down|up <vk>            virtual-key code, e.g. 27 Escape, 76 L
 //   <f> mouse move <x> <y>          cursor to a client position
 //   <f> mouse warp <x> <y>          the system pointer itself to a client position
+//   <f> mouse motion <dx> <dy>      relative counts, the pointer staying put
 //   <f> mouse down|up left|right|middle
 //   <f> mouse wheel <notches>
 //   <f> pad connect | pad disconnect

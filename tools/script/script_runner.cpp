@@ -27,6 +27,8 @@ void MouseCommand(const std::vector<std::string>& w) {
   if (w[1] == "move" && w.size() == 4) platform::scripted::MouseMoveTo(std::atoi(w[2].c_str()), std::atoi(w[3].c_str()));
   else if (w[1] == "warp" && w.size() == 4)
     platform::scripted::WarpPointer(std::atoi(w[2].c_str()), std::atoi(w[3].c_str()));
+  else if (w[1] == "motion" && w.size() == 4)
+    platform::scripted::MouseMotion(std::atoi(w[2].c_str()), std::atoi(w[3].c_str()));
   else if ((w[1] == "down" || w[1] == "up") && w.size() == 3)
     platform::scripted::MouseButton(MouseButtonNumber(w[2]), w[1] == "down");
   else if (w[1] == "wheel" && w.size() == 3) platform::scripted::MouseWheel(std::atoi(w[2].c_str()));
