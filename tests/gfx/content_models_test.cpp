@@ -129,6 +129,68 @@ TEST(ContentModels, EveryClipLoadsAndLoopsWithoutASeam) {
   }
 }
 
+// Where a clip's design origin lies in its model space: each family's draw
+// frame undoes its anchor (turns about y keep it on the axis) and its scale.
+glm::vec3 DesignOrigin(const std::string& clip) {
+  const struct {
+    const char* contains;
+    float anchorY, scale;
+  } frames[] = {{"Robot", 1.5f, 2.5f}, {"BombEnemy", 1.5f, 2.5f}, {"FlyingEnemy", -1.0f, 0.4f}, {"Spider", 1.5f, 8.5f}};
+  for (const auto& f : frames)
+    if (clip.find(f.contains) != std::string::npos) return {0.0f, -f.anchorY / f.scale, 0.0f};
+  return {0.0f, -1.0f / 0.035f, 0.0f};  // the cyborg and its guns
+}
+
+// Distance of each joint from its parent with the joints placed by
+// `matrices` (model-space poses or skinning matrices), `bind` holding the
+// joints' bind positions for the skinning matrices (or the design origin
+// repeated, for poses).
+std::vector<float> ReachOfParents(const AnimationClip& clip, const std::vector<xm::mat4>& matrices,
+                                  const std::vector<glm::vec3>& from) {
+  std::vector<float> reach(clip.JointCount(), 0.0f);
+  for (std::size_t j = 0; j < clip.JointCount(); ++j) {
+    const int parent = clip.parents[j];
+    if (parent >= 0)
+      reach[j] = glm::distance(xm::TransformCoord(from[j], matrices[j]), xm::TransformCoord(from[parent], matrices[parent]));
+  }
+  return reach;
+}
+
+// No clip tears a limb off: at times sampled through every clip, keyframes
+// and the blends between them alike, each joint stays within its bone
+// length of its parent, or for the few joints a clip slides on purpose (a
+// gun's magazine, the bomb's bobbing body) within the farthest its keyframes
+// put it. A joint's bind position is its inverse bind's inverse applied to
+// the design origin.
+TEST(ContentModels, EveryClipKeepsEachJointWithinItsBoneOfItsParent) {
+  for (const ContentItem& item : ModelInventory()) {
+    if (item.kind != ContentKind::Clip) continue;
+    SCOPED_TRACE(item.path);
+    AnimationClip clip(item.path);
+    ASSERT_FALSE(clip.keyframes.empty());
+    const glm::vec3 origin = DesignOrigin(item.path);
+    std::vector<glm::vec3> bind;
+    std::vector<xm::mat4> bindPoses;
+    for (const xm::mat4& inverseBind : clip.inverseBind) {
+      bindPoses.push_back(xm::Inverse(inverseBind));
+      bind.push_back(xm::TransformCoord(origin, bindPoses.back()));
+    }
+    std::vector<float> allowed = ReachOfParents(clip, bindPoses, std::vector<glm::vec3>(bind.size(), origin));
+    for (const Keyframe& key : clip.keyframes) {
+      const std::vector<float> reach = ReachOfParents(clip, key.joints, std::vector<glm::vec3>(bind.size(), origin));
+      for (std::size_t j = 0; j < reach.size(); ++j) allowed[j] = std::max(allowed[j], reach[j]);
+    }
+    constexpr int kSamples = 97;
+    for (int sample = 0; sample < kSamples; ++sample) {
+      const double t = clip.duration * sample / kSamples;
+      clip.Evaluate(t);
+      const std::vector<float> reach = ReachOfParents(clip, clip.palette, bind);
+      for (std::size_t j = 0; j < reach.size(); ++j)
+        ASSERT_LE(reach[j], allowed[j] * 1.02f + 5e-3f) << "joint " << j << " at " << t << " s";
+    }
+  }
+}
+
 // The blend weight of the walk clip for joint j, from the joint's top-level
 // limb as the player computes it.
 float WalkWeight(const std::vector<std::int32_t>& parents, std::size_t j) {

@@ -11,6 +11,8 @@
 // repeats the first, so the clip loops without a seam.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -71,12 +73,23 @@ struct Clip {
   std::vector<ClipKey> keys;  // increasing times, the first at 0
 };
 
+// The longest gap between two keyframes. The game blends each joint's
+// model-space matrix between keyframes on its own, so a joint that turns
+// far from the model's origin drifts off its parent between sparse keys;
+// keys this close keep every joint within 2 % of its bone.
+inline constexpr double kLongestKeyGap = 1.0 / 60.0;
+
+// How many even steps split `seconds` into gaps of at most kLongestKeyGap.
+inline int StepsFor(double seconds) { return std::max(1, static_cast<int>(std::ceil(seconds / kLongestKeyGap - 1e-9))); }
+
 // Samples `poseAt(phase)` for phase in [0, 1) at `count` evenly spaced
-// keyframes (plus the closing copy of the first at the end).
+// keyframes, or more where the duration needs them (plus the closing copy
+// of the first at the end).
 template <typename PoseAt>
 Clip SampleClip(double duration, int count, PoseAt poseAt) {
   Clip clip;
   clip.duration = duration;
+  count = std::max(count, StepsFor(duration));
   for (int i = 0; i < count; ++i) {
     const double phase = static_cast<double>(i) / count;
     clip.keys.push_back({phase * duration, poseAt(static_cast<float>(phase))});
@@ -85,13 +98,21 @@ Clip SampleClip(double duration, int count, PoseAt poseAt) {
   return clip;
 }
 
-// Keyframes at the given phases (0 to 1, increasing, the first 0), the
-// closing copy of the first added at the end.
+// Keyframes at the given phases (0 to 1, increasing, the first 0), with even
+// steps between them where a gap would be longer than kLongestKeyGap, and
+// the closing copy of the first added at the end.
 template <typename PoseAt>
 Clip ClipAtPhases(double duration, const std::vector<float>& phases, PoseAt poseAt) {
   Clip clip;
   clip.duration = duration;
-  for (float phase : phases) clip.keys.push_back({phase * duration, poseAt(phase)});
+  for (std::size_t i = 0; i < phases.size(); ++i) {
+    const float from = phases[i], to = i + 1 < phases.size() ? phases[i + 1] : 1.0f;
+    const int steps = StepsFor((to - from) * duration);
+    for (int step = 0; step < steps; ++step) {
+      const float phase = from + (to - from) * static_cast<float>(step) / static_cast<float>(steps);
+      clip.keys.push_back({phase * duration, poseAt(phase)});
+    }
+  }
   clip.keys.push_back({duration, clip.keys.front().pose});
   return clip;
 }

@@ -169,7 +169,9 @@ Clip GunSpin(const Skeleton& s) {
 Clip Death(const Skeleton& s) {
   Clip clip;
   clip.duration = 1.3;
-  for (const double t : {0.0, 0.3, 0.7, 1.2, 1.3}) {
+  const int steps = StepsFor(clip.duration);
+  for (int step = 0; step <= steps; ++step) {
+    const double t = clip.duration * step / steps;
     const float fall = Ease(static_cast<float>(t), 0.0f, 1.2f);
     Pose pose = WalkPose(s, 0.0f);
     for (int leg = 0; leg < kLegs; ++leg) {
