@@ -22,10 +22,10 @@
 #include "app/frame_timer.h"
 #include "app/game_state.h"
 #include "app/high_scores.h"
-#include "input/input_state.h"
 #include "audio/sound_bank.h"
-#include "platform/input_devices.h"
 #include "effects/debris_burst.h"
+#include "input/input_state.h"
+#include "platform/input_devices.h"
 #include "scene/renderer.h"
 #include "ui/ui_manager.h"
 

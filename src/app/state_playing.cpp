@@ -3,10 +3,10 @@
 // projectiles, the pickups, the head-up display), then the round flow.
 #include "app/game.h"
 #include "app/game_music.h"
-#include "input/input_map.h"
 #include "effects/particle_emitter.h"
 #include "enemies/combat_rules.h"
 #include "enemies/wave_spawner.h"
+#include "input/input_map.h"
 #include "player/bullet_pass.h"
 #include "player/pickup_pass.h"
 #include "player/player_controller.h"

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/gpu.h"
 #include "gfx/shader_constants.h"
 #include "gfx/shader_program_lit.h"
+#include "platform/gpu.h"
 #include "world/game_object.h"
 
 class DebrisBurst {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "audio/positional_sound.h"
+#include "effects/debris_burst.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_sounds.h"
-#include "effects/debris_burst.h"
 
 using SmokeEffects = std::vector<ParticleEmitter*>;
 

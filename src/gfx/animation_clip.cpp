@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/file_bytes.h"
 #include "gfx/content_formats.h"
+#include "platform/file_bytes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "gfx/model.h"
 
-#include "platform/texture_loader.h"
 #include "gfx/mesh_reader.h"
+#include "platform/texture_loader.h"
 
 bool Model::Load(const std::string& path, gpu::Device* device) {
   MeshData mesh;

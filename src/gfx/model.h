@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/gpu.h"
 #include "gfx/content_formats.h"
+#include "platform/gpu.h"
 
 class Model {
  public:

@@ -17,9 +17,9 @@
 #include <memory>
 #include <vector>
 
+#include "gfx/shader_programs.h"
 #include "platform/gpu.h"
 #include "platform/xmath.h"
-#include "gfx/shader_programs.h"
 
 class ShaderProgram {
  public:

@@ -7,10 +7,10 @@
 // renderer's player camera.
 #pragma once
 
+#include "gfx/camera.h"
 #include "input/input_state.h"
 #include "platform/input_devices.h"
 #include "player/player.h"
-#include "gfx/camera.h"
 
 class PhysicsWorld;
 

@@ -12,9 +12,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/gpu.h"
 #include "gfx/animation_clip.h"
 #include "gfx/model.h"
+#include "platform/gpu.h"
 
 enum class WeaponKind : int32_t { Pistol = 0, SubMachineGun = 1, MachineGun = 2 };
 

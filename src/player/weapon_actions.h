@@ -12,11 +12,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "gfx/camera.h"
 #include "platform/gpu.h"
 #include "player/bullet.h"
 #include "player/player.h"
 #include "player/weapon_controls.h"
-#include "gfx/camera.h"
 #include "world/physics_world.h"
 
 // Where the shots of a frame go and how loud they are.

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "effects/debris_burst.h"
 #include "effects/particle_emitter.h"
 #include "enemies/bomb_enemy.h"
+#include "gfx/post_process.h"
 #include "player/bullet.h"
 #include "player/player.h"
 #include "player/player_controller.h"
 #include "player/weapon.h"
-#include "effects/debris_burst.h"
-#include "gfx/post_process.h"
 #include "scene/renderer.h"
 #include "ui/ui_manager.h"
 #include "world/pickup.h"

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/gpu.h"
-#include "platform/xmath.h"
 #include "gfx/animation_clip.h"
 #include "gfx/model.h"
+#include "platform/gpu.h"
+#include "platform/xmath.h"
 #include "world/hit_sphere.h"
 #include "world/rigidbody.h"
 

@@ -23,10 +23,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/texture_loader.h"
-#include "platform/window.h"
 #include "gfx/model.h"
 #include "gfx/shader_set.h"
+#include "platform/texture_loader.h"
+#include "platform/window.h"
 
 namespace {
 

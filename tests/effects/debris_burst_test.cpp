@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/xmath.h"
 #include "effects/debris_burst.h"
 #include "gfx/render_fixture.h"
 #include "platform/random.h"
+#include "platform/xmath.h"
 
 namespace {
 

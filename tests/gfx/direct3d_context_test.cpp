@@ -5,9 +5,9 @@
 
 #include <cstring>
 
+#include "gfx/direct3d_context.h"
 #include "platform/gpu_testing.h"
 #include "platform/window.h"
-#include "gfx/direct3d_context.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Models from mesh files onto the GPU.
 #include <gtest/gtest.h>
 
+#include "common/gpu_test_device.h"
 #include "content_bytes.h"
 #include "gfx/model.h"
-#include "common/gpu_test_device.h"
 
 namespace {
 

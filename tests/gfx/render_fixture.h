@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/window.h"
 #include "gfx/direct3d_context.h"
 #include "gfx/shader_set.h"
+#include "platform/window.h"
 
 class RenderFixture : public ::testing::Test {
  protected:

@@ -3,11 +3,11 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
-#include "platform/gpu_testing.h"
 #include "gfx/post_process.h"
 #include "gfx/preview_window.h"
 #include "gfx/render_texture.h"
 #include "gfx/screen_quad.h"
+#include "platform/gpu_testing.h"
 #include "render_fixture.h"
 
 namespace {

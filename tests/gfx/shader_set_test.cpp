@@ -10,10 +10,10 @@
 #include <functional>
 #include <sstream>
 
-#include "platform/gpu_testing.h"
-#include "platform/window.h"
 #include "gfx/content_formats.h"
 #include "gfx/shader_set.h"
+#include "platform/gpu_testing.h"
+#include "platform/window.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <map>
 
-#include "platform/shader_compiler.h"
-#include "platform/xmath.h"
 #include "gfx/shader_constants.h"
 #include "gfx/shader_programs.h"
+#include "platform/shader_compiler.h"
+#include "platform/xmath.h"
 
 namespace {
 

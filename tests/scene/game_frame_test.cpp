@@ -8,15 +8,15 @@
 #include <string>
 
 #include "enemies/target.h"
+#include "gfx/model.h"
+#include "platform/image_png.h"
+#include "platform/scripted_input.h"
 #include "player/player.h"
 #include "player/player_controller.h"
 #include "player/player_setup.h"
-#include "platform/scripted_input.h"
-#include "gfx/model.h"
 #include "renderer_session.h"
 #include "world/arena.h"
 #include "world/physics_world.h"
-#include "platform/image_png.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <numbers>
 #include <vector>
 
+#include "gfx/camera.h"
 #include "input/input_state.h"
 #include "platform/virtual_keys.h"
-#include "gfx/camera.h"
 #include "scene/free_camera.h"
 
 namespace {

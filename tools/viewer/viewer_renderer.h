@@ -11,11 +11,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/window.h"
 #include "gfx/direct3d_context.h"
 #include "gfx/render_texture.h"
 #include "gfx/screen_quad.h"
 #include "gfx/shader_set.h"
+#include "platform/window.h"
 #include "viewer_image.h"
 #include "viewer_options.h"
 #include "viewer_scene.h"

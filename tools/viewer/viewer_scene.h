@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
-#include "platform/xmath.h"
 #include "gfx/mesh_reader.h"
 #include "gfx/shader_constants.h"
+#include "platform/xmath.h"
 
 struct ViewerBounds {
   glm::vec3 minimum{0.0f}, maximum{0.0f};
