@@ -1,6 +1,7 @@
 #include "gfx/post_process.h"
 #include "scene/renderer.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_pass.h"
 
 bool Renderer::RenderMenus(bool showPausePreview, float dt, int shopPreviewNumber) {
   if (!initialized) return true;
@@ -19,10 +20,6 @@ bool Renderer::RenderMenus(bool showPausePreview, float dt, int shopPreviewNumbe
 }
 
 void Renderer::DrawOverlay() {
-  spriteBatch->Begin(SpriteSortMode::Deferred, overlayBlendState.get(), nullptr, overlayDepthState.get(),
-                     overlayRasterizer.get());
-  d3d->GetDeviceContext()->RSSetState(overlayRasterizer.get());
-  uiManager->DrawCursor(*spriteBatch);
-  uiManager->Draw(*spriteBatch);
-  spriteBatch->End();
+  DrawUIPass(*uiManager, *spriteBatch, *d3d->GetDeviceContext(), overlayBlendState.get(), overlayDepthState.get(),
+             overlayRasterizer.get());
 }

@@ -5,28 +5,13 @@
 
 #include "platform/texture_loader.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_pass.h"
 
 namespace {
 
 constexpr float kScreenDepth = 10000.0f, kScreenNear = 0.001f;
 constexpr int kPreviewQuadWidth = 700, kPreviewQuadHeight = 500;
 constexpr int kScreenQuadSize = 1000;
-
-// The overlay's states: sprites blend by straight alpha, test "less" and
-// write depth, so the first sprite drawn at a pixel stays in front.
-gpu::RasterizerDesc OverlayRasterizerDesc() { return gpu::RasterizerDesc{}; }
-
-gpu::BlendDesc OverlayBlendDesc() {
-  gpu::BlendDesc desc;
-  desc.alphaToCoverageEnable = true;
-  gpu::RenderTargetBlendDesc& target = desc.renderTarget[0];
-  target.blendEnable = true;
-  target.srcBlend = gpu::Blend::SrcAlpha;
-  target.destBlend = gpu::Blend::InvSrcAlpha;
-  return desc;
-}
-
-gpu::DepthStencilDesc OverlayDepthDesc() { return gpu::DepthStencilDesc{}; }
 
 // A plain object showing one mesh; a mesh that fails to load draws nothing.
 std::unique_ptr<GameObject> MeshObject(const std::string& path, gpu::Device* device) {
@@ -124,11 +109,11 @@ bool Renderer::CreateOverlay(int width, int height, InputState* input) {
 }
 
 bool Renderer::CreateOverlayStates() {
-  overlayRasterizer = d3d->GetDevice()->CreateRasterizerState(OverlayRasterizerDesc());
+  overlayRasterizer = d3d->GetDevice()->CreateRasterizerState(UIPassRasterizerDesc());
   if (!overlayRasterizer) return false;
-  overlayBlendState = d3d->GetDevice()->CreateBlendState(OverlayBlendDesc());
+  overlayBlendState = d3d->GetDevice()->CreateBlendState(UIPassBlendDesc());
   if (!overlayBlendState) return false;
-  overlayDepthState = d3d->GetDevice()->CreateDepthStencilState(OverlayDepthDesc());
+  overlayDepthState = d3d->GetDevice()->CreateDepthStencilState(UIPassDepthDesc());
   return overlayDepthState != nullptr;
 }
 
