@@ -1,6 +1,7 @@
-// The window procedure: turns window messages into the key table, the cursor
-// position and the keyboard and mouse devices' own state. F11 and Alt+Enter
-// also switch the window to desktop full screen and back.
+// The window procedure: hands each window message to the InputState (the
+// key table and the cursor position) and to the keyboard and mouse devices,
+// which keep their own state. F11 and Alt+Enter also switch the window to
+// desktop full screen and back.
 #include "app/application.h"
 #include "platform/virtual_keys.h"
 
@@ -17,8 +18,8 @@ bool TogglesFullscreen(const platform::WindowMessage& message) {
 }  // namespace
 
 void Application::HandleMessage(const platform::WindowMessage& message) {
-  InputState& input = *game->input;
   if (TogglesFullscreen(message)) window->SetFullscreen(!window->IsFullscreen());
+  game->input->Apply(message);
   switch (message.kind) {
     case Message::Close: window->PostQuitMessage(); break;
     case Message::ActivateApp:
@@ -26,29 +27,14 @@ void Application::HandleMessage(const platform::WindowMessage& message) {
       game->mouse->ProcessMessage(message);
       break;
     case Message::KeyDown:
-      input.SetKey(message.key, 1);
-      game->keyboard->ProcessMessage(message);
-      break;
     case Message::KeyUp:
-      input.SetKey(message.key, 0);
-      game->keyboard->ProcessMessage(message);
-      break;
     case Message::SysKeyDown:
     case Message::SysKeyUp: game->keyboard->ProcessMessage(message); break;
     case Message::MouseMove:
-      input.cursorPos = {message.x, message.y};
-      game->mouse->ProcessMessage(message);
-      break;
     case Message::LButtonDown:
     case Message::LButtonUp:
-      input.SetKey(kLeftMouseEntry, message.kind == Message::LButtonDown ? 1 : 0);
-      game->mouse->ProcessMessage(message);
-      break;
     case Message::RButtonDown:
     case Message::RButtonUp:
-      input.SetKey(kRightMouseEntry, message.kind == Message::RButtonDown ? 1 : 0);
-      game->mouse->ProcessMessage(message);
-      break;
     case Message::MButtonDown:
     case Message::MButtonUp:
     case Message::MouseWheel:

@@ -15,6 +15,10 @@
 
 #include "platform/relative_mouse.h"
 
+namespace platform {
+struct WindowMessage;
+}
+
 constexpr int kKeyTableSize = 258;
 constexpr int kLeftMouseEntry = 256;
 constexpr int kRightMouseEntry = 257;
@@ -36,6 +40,9 @@ class InputState {
   void SetKey(unsigned key, uint8_t value) {
     if (key < kKeyTableSize) keys[key] = value;
   }
+  // What a window message says about keys, mouse buttons and the cursor;
+  // other messages leave the state as it is.
+  void Apply(const platform::WindowMessage& message);
   // Acquire, then read the device; a failed read leaves the last state and
   // adds nothing to lookCounts.
   void ReadMouse();
