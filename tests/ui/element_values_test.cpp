@@ -55,7 +55,7 @@ class ImageFiles : public UiSession {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     UiSession::SetUp();
   }
-  SpriteBatch& Batch() { return *app.game->renderer->GetSpriteBatch(); }
+
   // A copy of a game file under another name, removed with the test.
   std::string CopyAs(const std::string& source, const std::string& name) {
     const std::string path = ::testing::TempDir() + std::to_string(getpid()) + "-" + name;

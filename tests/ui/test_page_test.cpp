@@ -67,11 +67,10 @@ TEST_F(TestPage, ShowsEveryElementKind) {
   ui->UpdateCursor();
   ui->GetCursorImage()->SetVisible(true);
   const std::vector<uint8_t>& page = Render();
-  ASSERT_EQ(page.size(), size_t{Application::kWidth} * Application::kHeight * 4);
+  ASSERT_EQ(page.size(), size_t{kWidth} * kHeight * 4);
 
   if (const char* docs = std::getenv("GEARWRACK_DOCS_DIR")) {
-    EXPECT_TRUE(WritePngFile(std::string(docs) + "/ui-test-page.png", Application::kWidth,
-                                             Application::kHeight, page));
+    EXPECT_TRUE(WritePngFile(std::string(docs) + "/ui-test-page.png", kWidth, kHeight, page));
   }
   // The three faces of a button differ where no caption covers them.
   EXPECT_NE(Pixel(page, 200, 360), Pixel(page, 200, 510));

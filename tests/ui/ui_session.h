@@ -1,50 +1,70 @@
-// A UI session on the real game parts: the game's window, its window
-// procedure (Application::HandleMessage), its renderer with the UIManager
-// and sprite batch, scripted mouse and pad events, and read-back of each
-// presented frame. Elements are created by the test; Step() plays one
-// update as the game's prologue does.
+// A UI session on real parts: a 1920 x 1080 window with the GPU context on
+// it, a UIManager reading an InputState that the window's messages write,
+// scripted mouse and pad events, the UI pass drawn onto the back buffer, and
+// read-back of each presented frame. Elements are created by the test;
+// Step() plays one update as the game's prologue does.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
+#include <string>
 #include <vector>
 
-#include "app/application.h"
+#include "gfx/direct3d_context.h"
+#include "input/input_state.h"
+#include "platform/input_devices.h"
 #include "platform/scripted_input.h"
 #include "platform/system.h"
+#include "platform/window.h"
+#include "ui/sprite_batch.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_pass.h"
 
 class UiSession : public ::testing::Test {
  protected:
+  static constexpr int kWidth = 1920, kHeight = 1080;
+
   void SetUp() override {
     platform::SetUnattended(true);
-    app.window = platform::Window::Create(Application::kClassName, Application::kWidth, Application::kHeight);
-    ASSERT_NE(app.window, nullptr);
-    app.game = std::make_unique<Game>();
-    app.game->gamePad = std::make_unique<platform::GamePad>();
-    ASSERT_TRUE(app.game->renderer->Initialize(Application::kWidth, Application::kHeight, *app.window,
-                                               app.game->input.get()));
-    ui = app.game->renderer->GetUIManager();
+    window = platform::Window::Create("Gearwrack", kWidth, kHeight);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(d3d.Initialize(kWidth, kHeight, true, *window, false, 10000.0f, 0.001f));
+    gpu::Device& device = *d3d.GetDevice();
+    gamePad = std::make_unique<platform::GamePad>();
+    uiOwner = std::make_unique<UIManager>();
+    ui = uiOwner.get();
+    ASSERT_TRUE(ui->Initialize(&input, &device, d3d.GetDeviceContext(), kWidth, kHeight));
     ui->GetCursorImage()->SetVisible(false);
-    app.game->graphics = app.game->renderer->GetContext();
-    app.game->graphics->swapChain->SetPresentListener(
-        [this](gpu::SwapChain& swapChain) { frame = swapChain.ReadBackBuffer(); });
+    batch = std::make_unique<SpriteBatch>(device, *d3d.GetDeviceContext());
+    std::string error;
+    ASSERT_TRUE(batch->Initialize(&error)) << error;
+    blend = device.CreateBlendState(UIPassBlendDesc());
+    depth = device.CreateDepthStencilState(UIPassDepthDesc());
+    rasterizer = device.CreateRasterizerState(UIPassRasterizerDesc());
+    ASSERT_TRUE(blend && depth && rasterizer);
+    d3d.swapChain->SetPresentListener([this](gpu::SwapChain& swapChain) { frame = swapChain.ReadBackBuffer(); });
   }
   void TearDown() override {
     platform::scripted::DetachPad();
-    app.Shutdown();
+    batch.reset();
+    if (ui) ui->Shutdown();
+    uiOwner.reset();
+    ui = nullptr;
+    gamePad.reset();
+    d3d.Shutdown();
+    window.reset();
   }
 
-  // Every queued window message through the window procedure, then one
-  // pad reading and the elements' update.
+  // Every queued window message into the input state, then one pad reading
+  // and the elements' update.
   void Step() {
     platform::WindowMessage message;
-    while (app.window->PeekMessage(message)) app.HandleMessage(message);
-    Game& game = *app.game;
-    game.padState = game.gamePad->GetState(0);
-    game.gamePadTracker.Update(game.padState);
-    ui->UpdateElements(game.padState, game.gamePadTracker);
+    while (window->PeekMessage(message)) input.Apply(message);
+    padState = gamePad->GetState(0);
+    padTracker.Update(padState);
+    ui->UpdateElements(padState, padTracker);
   }
   void MoveTo(int x, int y) {
     platform::scripted::MouseMoveTo(x, y);
@@ -60,17 +80,33 @@ class UiSession : public ::testing::Test {
     LeftButton(false);
   }
 
-  // Draws the menu frame and returns what was presented, RGBA rows top first.
+  // Draws the UI pass on a black back buffer and returns what was presented,
+  // RGBA rows top first.
   const std::vector<uint8_t>& Render() {
-    app.game->renderer->RenderMenus(false, 0.0f, 0);
+    d3d.BeginScene(0.0f, 0.0f, 0.0f, 1.0f);
+    d3d.GetDeviceContext()->RSSetViewports(d3d.viewport);
+    d3d.SetBackBufferTarget();
+    DrawUIPass(*ui, *batch, *d3d.GetDeviceContext(), blend.get(), depth.get(), rasterizer.get());
+    d3d.EndScene();
     return frame;
   }
+  SpriteBatch& Batch() { return *batch; }
   static std::array<uint8_t, 3> Pixel(const std::vector<uint8_t>& rgba, int x, int y) {
-    const uint8_t* p = &rgba[(static_cast<size_t>(y) * Application::kWidth + x) * 4];
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * kWidth + x) * 4];
     return {p[0], p[1], p[2]};
   }
 
-  Application app;
+  std::unique_ptr<platform::Window> window;
+  Direct3DContext d3d;
+  InputState input;
+  std::unique_ptr<platform::GamePad> gamePad;
+  platform::GamePadButtonStateTracker padTracker;
+  platform::GamePad::State padState;
   UIManager* ui = nullptr;
+  std::unique_ptr<UIManager> uiOwner;
+  std::unique_ptr<SpriteBatch> batch;
+  std::shared_ptr<gpu::BlendState> blend;
+  std::shared_ptr<gpu::DepthStencilState> depth;
+  std::shared_ptr<gpu::RasterizerState> rasterizer;
   std::vector<uint8_t> frame;
 };
