@@ -15,12 +15,6 @@ fresh() {
   cp -r "$here/../src" "$tree/"
 }
 
-# Appends an include to a file of the copy; prints the line it lands on.
-plant() {
-  echo "#include \"$2\"" >>"$tree/$1"
-  wc -l <"$tree/$1"
-}
-
 # expect NAME STATUS TEXT: the check on the copy exits with STATUS and its
 # output holds TEXT.
 expect() {
@@ -35,24 +29,22 @@ expect() {
   fi
 }
 
+# planted NAME FILE INCLUDE TEXT: with `#include "INCLUDE"` appended to FILE
+# the check fails, naming FILE, the planted line and then TEXT.
+planted() {
+  fresh
+  echo "#include \"$3\"" >>"$tree/$2"
+  expect "$1" 1 "$2:$(wc -l <"$tree/$2"): $4"
+}
+
 fresh
 expect "the tree as it is passes" 0 ""
-
-fresh
-line=$(plant src/world/arena.h scene/renderer.h)
-expect "an upward include fails" 1 "src/world/arena.h:$line: world includes scene/, which is above it in the stack"
-
-fresh
-line=$(plant src/platform/clock.cpp app/game.h)
-expect "an include from the bottom to the top fails" 1 "src/platform/clock.cpp:$line: platform includes app/"
-
-fresh
-line=$(plant src/ui/ui_types.h effects/rain_emitter.h)
-expect "an include between folders of one level fails" 1 "src/ui/ui_types.h:$line: ui includes effects/, which is level with it"
-
-fresh
-line=$(plant src/scene/renderer.h render/renderer.h)
-expect "an include of a folder outside the stack fails" 1 "src/scene/renderer.h:$line: includes render/"
+planted "an upward include fails" src/world/arena.h scene/renderer.h \
+  "world includes scene/, which is above it in the stack"
+planted "an include from the bottom to the top fails" src/platform/clock.cpp app/game.h "platform includes app/"
+planted "an include between folders of one level fails" src/ui/ui_types.h effects/rain_emitter.h \
+  "ui includes effects/, which is level with it"
+planted "an include of a folder outside the stack fails" src/scene/renderer.h render/renderer.h "includes render/"
 
 fresh
 mkdir "$tree/src/extras"
