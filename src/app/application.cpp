@@ -21,6 +21,8 @@ bool Application::Initialize(const LaunchOptions& options) {
   if (!window) return false;
   window->Show();
   game = std::make_unique<Game>();
+  game->settingsFile = options.settingsFile;
+  game->startFromDefaults = options.resetSettings;
   game->input->mouseDevice = std::make_unique<platform::RelativeMouse>(*window);
   if (game->renderer && game->Initialize(kWidth, kHeight, *window)) {
     fpsText = game->renderer->GetUIManager()->CreateText({1750, 30}, fpsReadout, {1, 1, 1, 1}, "Coalition_18", true);

@@ -27,6 +27,7 @@ bool Game::Initialize(int layoutWidth, int layoutHeight, platform::Window& windo
   sounds.CreateEngine();
   gamePad = std::make_unique<platform::GamePad>();
   if (renderer->GetUIManager()) {
+    ApplyKeptSettings();
     cursorImage = UI().GetCursorImage();
     BuildSplash();
     BuildMainMenu();
@@ -44,6 +45,7 @@ bool Game::Initialize(int layoutWidth, int layoutHeight, platform::Window& windo
 }
 
 void Game::Shutdown() {
+  if (state == GameState::Options && controllerCheckBox) KeepSettings();
   // A game still running when the window closes leaves no statistics file.
   if (WorldExists()) ReleaseWorld();
   if (renderer) {
@@ -86,6 +88,7 @@ VolumeSettings Game::Volumes() const {
 }
 
 void Game::Update(int, int) {
+  const GameState before = state;
   const float dt = RunPrologue();
   switch (state) {
     case GameState::Splash: UpdateSplash(dt); break;
@@ -100,6 +103,7 @@ void Game::Update(int, int) {
     case GameState::GameOver: break;
     default: FatalUIError("CRITICAL! Game State Not Set");
   }
+  if (before == GameState::Options && state != GameState::Options) KeepSettings();
 }
 
 // The playing frame draws the world, moved by the same capped frame time as

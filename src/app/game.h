@@ -83,6 +83,11 @@ class Game {
   void TearDownWorld();
   bool WorldExists() const { return physics != nullptr; }
 
+  // The kept options (kept_settings.cpp): read at Initialize unless
+  // startFromDefaults, saved when the options page closes (and at Shutdown
+  // while it is open). Nothing is kept while settingsFile is empty.
+  void KeepSettings();
+
   // The option values as the sound rules use them.
   VolumeSettings Volumes() const;
   void RefreshOptionLabels();
@@ -100,6 +105,10 @@ class Game {
   platform::GamePadButtonStateTracker gamePadTracker;
   platform::GamePad::State padState;  // this update's reading of player 0's pad
   float virtualCursor[2] = {960.0f, 540.0f};
+  std::string settingsFile;        // set before Initialize
+  bool startFromDefaults = false;  // --reset-settings: the file is not read
+  bool padControl = true;          // the "Controller:" state a pad gets when first seen
+  bool padSeen = false;
   SoundBank sounds;  // the audio engine and the menu-level sounds; its retryAudio drives the reset
   std::unique_ptr<platform::Keyboard> keyboard;
   platform::KeyboardStateTracker keyboardTracker;
@@ -257,6 +266,7 @@ class Game {
   // The work every update does before the state's own; returns dt.
   float RunPrologue();
   void UseGamepadWording();
+  void ApplyKeptSettings();
   void ApplyVolumeSliders();
   void MoveVirtualCursor(float dt);
   void Blink(BaseUIElement& element, float dt);

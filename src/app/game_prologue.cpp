@@ -19,13 +19,15 @@ float Game::RunPrologue() {
   return dt;
 }
 
-// Once a pad is seen the prompts name its buttons for the rest of the run.
+// Once a pad is seen the prompts name its buttons for the rest of the run,
+// and the "Controller:" box takes the kept choice (checked by default).
 void Game::UseGamepadWording() {
+  padSeen = true;
   splashSkipText->SetText("Press Start to Skip");
   creditsSkipText->SetText("Press Start to Skip");
   shopPromptText->SetText("Press B to Enter the Shop");
   decoyKeyText->SetText("Y");
-  if (!controllerCheckBox->IsChecked()) controllerCheckBox->SetChecked(true);
+  if (controllerCheckBox->IsChecked() != padControl) controllerCheckBox->SetChecked(padControl);
 }
 
 // A moved volume slider is stored at once; a changed global or music volume

@@ -5,6 +5,9 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/file_bytes.h"
+#include "platform/user_folders.h"
+
 namespace {
 
 // Room after the name for the tab, the score and a little trailing text
@@ -52,12 +55,11 @@ std::string StorableName(const std::string& name) {
   return stored;
 }
 
-bool WriteEntries(std::FILE* file, const std::vector<HighScoreEntry>& highScores) {
-  for (const HighScoreEntry& entry : highScores) {
-    const std::string line = StorableName(entry.name) + '\t' + std::to_string(entry.score) + '\n';
-    if (std::fwrite(line.data(), 1, line.size(), file) != line.size()) return false;
-  }
-  return true;
+std::string FormatEntries(const std::vector<HighScoreEntry>& highScores) {
+  std::string text;
+  for (const HighScoreEntry& entry : highScores)
+    text += StorableName(entry.name) + '\t' + std::to_string(entry.score) + '\n';
+  return text;
 }
 
 }  // namespace
@@ -94,18 +96,12 @@ void InsertHighScore(std::vector<HighScoreEntry>& highScores, int32_t score, con
   for (std::size_t after = i + 1; after < highScores.size(); ++after) ++highScores[after].rank;
 }
 
+std::string DefaultHighScoresPath() { return platform::WritableFolder() + "/" + kHighScoresFile; }
+
 std::string HighScoresTemporaryPath(const std::string& path) {
   return path + "." + std::to_string(getpid()) + ".tmp";
 }
 
 bool SaveHighScores(const std::vector<HighScoreEntry>& highScores, const std::string& path) {
-  const std::string temporary = HighScoresTemporaryPath(path);
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return false;
-  bool written = WriteEntries(file, highScores);
-  written = std::fflush(file) == 0 && fsync(fileno(file)) == 0 && written;
-  written = std::fclose(file) == 0 && written;
-  if (written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-  std::remove(temporary.c_str());
-  return false;
+  return ReplaceFileContents(path, FormatEntries(highScores), HighScoresTemporaryPath(path));
 }

@@ -20,6 +20,8 @@ struct HighScoreEntry {
 };
 
 inline constexpr const char* kHighScoresFile = "HighScores.txt";
+// kHighScoresFile in the folder the game writes into (platform/user_folders.h).
+std::string DefaultHighScoresPath();
 
 // Longest name field a loaded line may have; longer ones (no name the game
 // writes is that long) make the line unsound. Saved names are cut to it.
@@ -30,7 +32,7 @@ inline constexpr std::size_t kMaxHighScoreEntries = 100000;
 
 // Empties highScores, then appends one entry per sound line of the file, in
 // file order, ranked 1, 2, 3, ... A missing file leaves the table empty.
-void LoadHighScores(std::vector<HighScoreEntry>& highScores, const std::string& path = kHighScoresFile);
+void LoadHighScores(std::vector<HighScoreEntry>& highScores, const std::string& path = DefaultHighScoresPath());
 
 // Adds score under name: below every higher score and above every equal
 // one. The table is never shortened.
@@ -39,7 +41,7 @@ void InsertHighScore(std::vector<HighScoreEntry>& highScores, int32_t score, con
 // Rewrites the file from highScores. Tabs and line breaks inside a name are
 // written as spaces so each entry reads back as one line. Returns false when
 // the file could not be replaced; the old file is then left as it was.
-bool SaveHighScores(const std::vector<HighScoreEntry>& highScores, const std::string& path = kHighScoresFile);
+bool SaveHighScores(const std::vector<HighScoreEntry>& highScores, const std::string& path = DefaultHighScoresPath());
 
 // The temporary SaveHighScores writes before renaming it over path.
 std::string HighScoresTemporaryPath(const std::string& path);

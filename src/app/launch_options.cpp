@@ -4,6 +4,8 @@ bool ParseLaunchOptions(const std::vector<std::string>& arguments, LaunchOptions
   for (const std::string& argument : arguments) {
     if (argument == "--fullscreen") {
       options.fullscreen = true;
+    } else if (argument == "--reset-settings") {
+      options.resetSettings = true;
     } else if (argument == "--help" || argument == "-h") {
       options.help = true;
     } else {
@@ -21,7 +23,13 @@ std::string LaunchHelpText(const std::string& programName) {
          "\n"
          "Options:\n"
          "  --fullscreen      start in desktop full screen\n"
+         "  --reset-settings  start from the default options\n"
          "  -h, --help        show this text and exit\n"
          "\n"
-         "Keys: F11 or Alt+Enter switch between the window and desktop full screen.\n";
+         "Keys: F11 or Alt+Enter switch between the window and desktop full screen.\n"
+         "\n"
+         "Files: the options are kept in $XDG_CONFIG_HOME/gearwrack/settings.ini\n"
+         "(~/.config/gearwrack/ when unset). High scores, statistics and crash reports\n"
+         "stay in the game's folder when it can be written; an installed game keeps\n"
+         "them in $XDG_DATA_HOME/gearwrack/ (~/.local/share/gearwrack/ when unset).\n";
 }

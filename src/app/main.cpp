@@ -1,12 +1,15 @@
-// Entry point: the whole life of the program. Returns 0 after a game, 2 for
-// a command line it cannot read.
+// Entry point: the whole life of the program. Returns 0 after a game, 1 when
+// the game's data cannot be found, 2 for a command line it cannot read.
 #include <cstdio>
 
 #include "app/application.h"
 #include "app/launch_options.h"
+#include "app/settings_file.h"
 #include "platform/system.h"
+#include "platform/user_folders.h"
 
 int main(int argc, char** argv) {
+  platform::InstallCrashReporter();
   LaunchOptions options;
   std::string error;
   if (!ParseLaunchOptions({argv + 1, argv + argc}, options, error)) {
@@ -17,7 +20,13 @@ int main(int argc, char** argv) {
     std::fputs(LaunchHelpText("gearwrack").c_str(), stdout);
     return 0;
   }
-  platform::InstallCrashReporter();
+  if (!platform::EnterGameDirectory(error)) {
+    std::fprintf(stderr, "gearwrack: %s\n", error.c_str());
+    return 1;
+  }
+  platform::InstallCrashReporter(platform::WritableFolder());
+  if (const std::string folder = platform::ConfigFolder(); !folder.empty())
+    options.settingsFile = folder + "/" + kSettingsFile;
   Application application;
   if (application.Initialize(options)) application.Run();
   application.Shutdown();

@@ -1,5 +1,6 @@
 // The statistics file written when a game's world is torn down:
-// "PlayerStats(" + user name + ").txt" in the working directory, plain text,
+// "PlayerStats(" + user name + ").txt" in the folder the game writes into
+// (platform/user_folders.h), plain text,
 // one value per labelled line, then one block per weapon the player owns.
 //
 // PlayerStatistics is a plain copy of the Player's counters, filled by the
@@ -12,6 +13,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/user_folders.h"
 
 struct WeaponStatistics {
   int32_t kind = 0;          // 0 pistol, 1 submachine gun, 2 machine gun
@@ -48,4 +51,4 @@ std::string FormatPlayerStatistics(const PlayerStatistics& statistics, const std
 // text. Returns false when the file could not be written (the game does not
 // report it).
 bool WritePlayerStatistics(const PlayerStatistics& statistics, const std::string& userName,
-                           const std::string& folder = ".");
+                           const std::string& folder = platform::WritableFolder());

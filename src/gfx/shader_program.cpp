@@ -1,8 +1,10 @@
 #include "gfx/shader_program.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "gfx/shader_constants.h"
+#include "platform/user_folders.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ std::string InShaderDirectory(std::string_view file) { return std::string(kShade
 }  // namespace
 
 void WriteShaderErrorFile(std::string_view path, const std::string& message) {
-  std::ofstream file{std::string(path), std::ios::binary | std::ios::trunc};
+  std::ofstream file{std::filesystem::path(platform::WritableFolder()) / path, std::ios::binary | std::ios::trunc};
   file.write(message.data(), static_cast<std::streamsize>(message.size()));
 }
 

@@ -74,4 +74,5 @@ class ShaderProgram {
 };
 
 // Replaces `path` with the compiler's message, byte for byte.
+// path is relative to the folder the game writes into (or absolute).
 void WriteShaderErrorFile(std::string_view path, const std::string& message);

@@ -25,6 +25,7 @@ constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
 constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 long localOffsetSeconds = 0;
+int folderFd = AT_FDCWD;
 volatile sig_atomic_t handling = 0;
 alignas(16) char alternateStack[64 * 1024];
 
@@ -94,7 +95,7 @@ void OnFatalSignal(int signalNumber, siginfo_t* info, void*) {
     char name[100];
     FormatName(name, sizeof name, static_cast<int>((days % 7 + 11) % 7), month, day,
                static_cast<int>(secondOfDay / 3600), static_cast<int>(secondOfDay / 60 % 60));
-    const int fd = open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = openat(folderFd, name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd >= 0) {
       char line[160];
       Writer w{line, line + sizeof line};
@@ -125,7 +126,10 @@ std::string CrashReportName(int weekday, int month, int day, int hour24, int min
   return name;
 }
 
-void InstallCrashReporter() {
+void InstallCrashReporter(const std::string& folder) {
+  if (folderFd != AT_FDCWD) close(folderFd);
+  folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0) folderFd = AT_FDCWD;
   const time_t now = time(nullptr);
   tm local{};
   localtime_r(&now, &local);

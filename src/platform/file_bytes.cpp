@@ -1,5 +1,8 @@
 #include "platform/file_bytes.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +30,17 @@ bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, st
     return false;
   }
   return true;
+}
+
+bool ReplaceFileContents(const std::string& path, const std::string& contents, const std::string& temporary) {
+  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+  if (!file) return false;
+  bool written = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
+  written = std::fflush(file) == 0 && fsync(fileno(file)) == 0 && written;
+  written = std::fclose(file) == 0 && written;
+  if (written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  std::remove(temporary.c_str());
+  return false;
 }
 
 bool ByteCursor::Holds(std::uint64_t count, std::uint64_t recordSize) const {

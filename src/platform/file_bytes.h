@@ -1,5 +1,6 @@
 // Whole-file reads and a bounds-checked cursor over the bytes, for the
-// binary content readers (meshes, clips, images).
+// binary content readers (meshes, clips, images), and whole-file writes that
+// replace a file in one step.
 //
 // A file is read in one piece; its real size then bounds every count a reader
 // trusts, so a forged count can never make a reader allocate more than the
@@ -16,6 +17,12 @@
 // Reads the regular file at path into bytes. On failure returns false and
 // sets error ("cannot open <path>" and the like); bytes is then empty.
 bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error);
+
+// Writes contents to temporary (beside path), flushes it to the disk, then
+// renames it over path: a crash or a full disk leaves either the old file or
+// the new one, never a part. False when any step fails; the temporary is
+// then removed and path left as it was.
+bool ReplaceFileContents(const std::string& path, const std::string& contents, const std::string& temporary);
 
 class ByteCursor {
  public:

@@ -17,10 +17,10 @@ std::string GetUserName();
 
 // Installs handlers for fatal signals that write a crash report named from
 // the local time ("%A_%b%d_%I%M%p.mdmp", e.g. "Sunday_Dec20_07PM.mdmp")
-// into the current directory, then let the signal end the process as it
-// would have. The report holds the signal, the faulting address and a
-// backtrace.
-void InstallCrashReporter();
+// into folder (opened now; the current directory if it cannot be), then let
+// the signal end the process as it would have. The report holds the signal,
+// the faulting address and a backtrace.
+void InstallCrashReporter(const std::string& folder = ".");
 
 // The report name for a broken-down local time, as the handler forms it.
 std::string CrashReportName(int weekday, int month, int day, int hour24, int minute);

@@ -1,5 +1,9 @@
 // The options page: each slider stores its value and rewrites its label at
 // the fixed width; a slider dragged past a track end gives exactly 0 or 1.
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "menu_script.h"
 
 namespace {
@@ -57,6 +61,49 @@ TEST(MenuOptions, AMovedMusicVolumeRestartsTheMenuMusicOnlyBackInTheMainMenu) {
   EXPECT_EQ(r.at("frame 13").at("sound:menu"), "stopped");
   EXPECT_EQ(r.at("frame 18").at("state"), "1");
   EXPECT_EQ(r.at("frame 18").at("sound:menu"), "playing");
+}
+
+// Every option changed, the pad's box unchecked, the page closed: the next
+// run starts with the same values and gives a newly seen pad the same box;
+// --reset-settings starts from the defaults.
+TEST(MenuOptions, ChangedOptionsAreKeptForTheNextRun) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("kept-options-" + std::to_string(getpid()));
+  const std::string settings = "settings " + (folder / "gearwrack" / "settings.ini").string() + "\n";
+  std::string fields = "report state checked:controllerCheckBox";
+  for (const SliderCase& s : kSliders) fields += std::string(" option:") + s.option;
+  std::string change = settings + fields + "\n" + SkipSplash() + ClickAt(5, kOptionsButton);
+  int frame = 10;
+  for (const SliderCase& s : kSliders) {
+    change += ClickAt(frame, s.press);
+    frame += 4;
+  }
+  // The pad checks the box and drives the pointer: at the new sensitivity
+  // (0.25: 875 pixels a second) 20 frames of stick take it from the centre
+  // down onto the box at (960, 840), and A unchecks it.
+  const std::string f = std::to_string(frame);
+  change += f + " pad connect\n" + std::to_string(frame + 2) + " pad axis lefty 1\n" + std::to_string(frame + 22) +
+            " pad axis lefty 0\n" + std::to_string(frame + 24) + " pad down a\n" + std::to_string(frame + 25) +
+            " pad up a\n" + std::to_string(frame + 26) + " dump\n" + std::to_string(frame + 27) + " key down 27\n" +
+            std::to_string(frame + 28) + " key up 27\n" + std::to_string(frame + 30) + " quit\n";
+  const ReportSections changed = RunScript(change);
+  const auto& before = changed.at("frame " + std::to_string(frame + 26));
+  EXPECT_EQ(before.at("checked:controllerCheckBox"), "0");
+
+  const std::string look = fields + "\n3 pad connect\n5 dump\n6 quit\n";
+  const ReportSections kept = RunScript(settings + look);
+  for (const SliderCase& s : kSliders) {
+    const std::string field = std::string("option:") + s.option;
+    EXPECT_EQ(kept.at("frame 5").at(field), s.value) << s.option;
+  }
+  EXPECT_EQ(kept.at("frame 5").at("checked:controllerCheckBox"), "0") << "the kept choice beats the first-seen default";
+
+  LaunchOptions reset;
+  reset.resetSettings = true;
+  const ReportSections defaults = RunScript(settings + look, reset);
+  EXPECT_EQ(defaults.at("frame 5").at("option:musicVolume"), "0.100000");
+  EXPECT_EQ(defaults.at("frame 5").at("checked:controllerCheckBox"), "1");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

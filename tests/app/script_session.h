@@ -26,11 +26,11 @@ inline ReportSections ParseReport(const std::string& report) {
   return sections;
 }
 
-inline ReportSections RunScript(const std::string& text) {
+inline ReportSections RunScript(const std::string& text, const LaunchOptions& options = {}) {
   Script script;
   std::string error;
   EXPECT_TRUE(ParseScript(text, script, error)) << error;
   std::string report;
-  EXPECT_TRUE(ScriptRunner(std::move(script)).Run(report)) << "the game did not start";
+  EXPECT_TRUE(ScriptRunner(std::move(script), options).Run(report)) << "the game did not start";
   return ParseReport(report);
 }

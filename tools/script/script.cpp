@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <sstream>
 
@@ -45,6 +46,8 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
       script.seed = static_cast<uint32_t>(std::stoul(words[1]));
     } else if (words[0] == "frametime" && words.size() == 2 && IsMilliseconds(words[1])) {
       script.frameSeconds = std::strtod(words[1].c_str(), nullptr) / 1000.0;
+    } else if (words[0] == "settings" && words.size() == 2) {
+      script.settingsFile = words[1];
     } else if (words[0] == "report" && words.size() > 1) {
       script.reportFields.insert(script.reportFields.end(), words.begin() + 1, words.end());
     } else if (IsNumber(words[0]) && words.size() > 1) {
@@ -64,4 +67,18 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
   std::stable_sort(script.commands.begin(), script.commands.end(),
                    [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
   return true;
+}
+
+void ResolveScriptPaths(Script& script, const std::string& folder) {
+  const auto resolve = [&folder](std::string& path) {
+    if (!path.empty()) path = (std::filesystem::path(folder) / path).string();
+  };
+  resolve(script.settingsFile);
+  for (ScriptCommand& command : script.commands) {
+    if (command.words[0] == "screenshot") resolve(command.words[1]);
+    if (command.words[0] == "capture-screen") {
+      resolve(command.words[1]);
+      resolve(command.words[2]);
+    }
+  }
 }

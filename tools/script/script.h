@@ -4,6 +4,8 @@
 //   seed <n>             random seed, also the clock's start in seconds (default 1)
 //   frametime <ms>       fixed length of every frame (default 16.667)
 //   report <field>...    fields written by every dump and at the end
+//   settings <file>      keep the options in this file (default: not kept, so
+//                        a session never depends on a player's own settings)
 // Timed commands start with the loop iteration they act in (0 is the first):
 //   <f> key down|up <vk>            virtual-key code, e.g. 27 Escape, 76 L
 //   <f> mouse move <x> <y>          cursor to a client position
@@ -39,8 +41,12 @@ struct Script {
   uint32_t seed = 1;
   double frameSeconds = 0.016667;
   std::vector<std::string> reportFields;
+  std::string settingsFile;
   std::vector<ScriptCommand> commands;  // in frame order
 };
 
 // False with a message naming the line when the text is not a valid script.
 bool ParseScript(const std::string& text, Script& script, std::string& error);
+// Makes the script's relative file names (screenshots, captures, the
+// settings file) relative to folder instead of the working directory.
+void ResolveScriptPaths(Script& script, const std::string& folder);

@@ -62,6 +62,7 @@ bool ScriptRunner::Run(std::string& output) {
   std::srand(script.seed);
   Application application;
   application.SetLoopObserver(this);
+  if (options.settingsFile.empty()) options.settingsFile = script.settingsFile;
   const bool started = application.Initialize(options);
   if (started) {
     if (Direct3DContext* context = application.game->graphics; context && context->swapChain) {

@@ -1,0 +1,32 @@
+// The options kept between runs: read into the UIManager's values before the
+// pages are built (so the sliders start there), written back when the
+// options page closes.
+#include <cstdio>
+
+#include "app/game.h"
+#include "app/settings_file.h"
+
+void Game::ApplyKeptSettings() {
+  const Settings kept = startFromDefaults ? Settings{} : LoadSettings(settingsFile);
+  UIManager& ui = UI();
+  ui.globalVolume = kept.globalVolume;
+  ui.effectsVolume = kept.effectsVolume;
+  ui.musicVolume = kept.musicVolume;
+  ui.fieldOfView = kept.fieldOfView;
+  ui.sensitivity = kept.sensitivity;
+  ui.brightness = kept.brightness;
+  padControl = kept.padControl;
+}
+
+void Game::KeepSettings() {
+  StoreChangedSliders();
+  // The box means something only once a pad was seen; until then the kept
+  // choice stays as it was read.
+  if (padSeen) padControl = controllerCheckBox->IsChecked();
+  if (settingsFile.empty()) return;
+  const UIManager& ui = UI();
+  const Settings settings{ui.globalVolume, ui.effectsVolume, ui.musicVolume, ui.fieldOfView,
+                          ui.sensitivity,  ui.brightness,    padControl};
+  std::string error;
+  if (!SaveSettings(settings, settingsFile, error)) std::fprintf(stderr, "Gearwrack cannot keep the options: %s\n", error.c_str());
+}

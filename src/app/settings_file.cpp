@@ -1,0 +1,101 @@
+#include "app/settings_file.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/file_bytes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FloatKey {
+  const char* name;
+  float Settings::*value;
+};
+
+constexpr FloatKey kFloatKeys[] = {
+    {"globalVolume", &Settings::globalVolume}, {"effectsVolume", &Settings::effectsVolume},
+    {"musicVolume", &Settings::musicVolume},   {"fieldOfView", &Settings::fieldOfView},
+    {"sensitivity", &Settings::sensitivity},   {"brightness", &Settings::brightness},
+};
+constexpr const char* kPadControlKey = "controller";
+
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// A whole-text decimal number in 0..1; anything else (NaN, infinities,
+// trailing text, out of range) is refused.
+bool ParseUnitValue(const std::string& text, float& value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  const float parsed = std::strtof(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !std::isfinite(parsed) || parsed < 0.0f || parsed > 1.0f) return false;
+  value = parsed;
+  return true;
+}
+
+void ApplySetting(const std::string& key, const std::string& value, Settings& settings) {
+  for (const FloatKey& entry : kFloatKeys)
+    if (key == entry.name) ParseUnitValue(value, settings.*entry.value);
+  if (key == kPadControlKey && (value == "0" || value == "1")) settings.padControl = value == "1";
+}
+
+}  // namespace
+
+Settings ParseSettings(const std::string& text) {
+  Settings settings;
+  std::istringstream lines(text.substr(0, kMaxSettingsBytes));
+  for (std::string line; std::getline(lines, line);) {
+    const std::string trimmed = Trimmed(line);
+    if (trimmed.empty() || trimmed[0] == '#' || trimmed[0] == ';' || trimmed[0] == '[') continue;
+    const size_t equals = trimmed.find('=');
+    if (equals == std::string::npos) continue;
+    ApplySetting(Trimmed(trimmed.substr(0, equals)), Trimmed(trimmed.substr(equals + 1)), settings);
+  }
+  return settings;
+}
+
+std::string FormatSettings(const Settings& settings) {
+  std::string text = "# Gearwrack's options, saved when the options page closes.\n[options]\n";
+  char number[32];
+  for (const FloatKey& entry : kFloatKeys) {
+    std::snprintf(number, sizeof number, "%.9g", static_cast<double>(settings.*entry.value));
+    text += std::string(entry.name) + "=" + number + "\n";
+  }
+  text += std::string(kPadControlKey) + "=" + (settings.padControl ? "1" : "0") + "\n";
+  return text;
+}
+
+Settings LoadSettings(const std::string& path) {
+  std::error_code code;
+  if (path.empty() || !fs::is_regular_file(path, code)) return {};
+  std::ifstream file(path, std::ios::binary);
+  std::string text(kMaxSettingsBytes, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(file.gcount()));
+  return ParseSettings(text);
+}
+
+bool SaveSettings(const Settings& settings, const std::string& path, std::string& error) {
+  std::error_code code;
+  const fs::path folder = fs::path(path).parent_path();
+  if (!folder.empty()) fs::create_directories(folder, code);
+  if (code) {
+    error = "cannot create " + folder.string() + ": " + code.message();
+    return false;
+  }
+  if (!ReplaceFileContents(path, FormatSettings(settings), path + "." + std::to_string(getpid()) + ".tmp")) {
+    error = "cannot write " + path;
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,97 @@
+#include "platform/user_folders.h"
+
+#include <SDL.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool installedGameDirectory = false;
+
+bool HoldsGame(const fs::path& folder) {
+  std::error_code code;
+  return fs::is_directory(folder / "shaders", code);
+}
+
+std::string HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home && home[0] == '/') return home;
+  passwd entry{};
+  passwd* found = nullptr;
+  char buffer[4096];
+  if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_dir[0] == '/')
+    return found->pw_dir;
+  return "";
+}
+
+// $variable when it is an absolute path, else fallback under the home folder.
+std::string XdgFolder(const char* variable, const char* fallback) {
+  if (const char* value = std::getenv(variable); value && value[0] == '/') return std::string(value) + "/gearwrack";
+  const std::string home = HomeFolder();
+  return home.empty() ? "" : home + "/" + fallback + "/gearwrack";
+}
+
+}  // namespace
+
+bool EnterGameDirectory(std::string& error) {
+  char* base = SDL_GetBasePath();  // the executable's folder, with a trailing slash
+  if (!base) {
+    error = std::string("cannot find the game's own folder: ") + SDL_GetError();
+    return false;
+  }
+  const fs::path executableFolder = fs::path(base).parent_path();
+  SDL_free(base);
+  const fs::path installed = executableFolder.parent_path() / "share" / "gearwrack";
+  std::optional<fs::path> gameFolder;
+  if (HoldsGame(executableFolder)) {
+    gameFolder = executableFolder;
+  } else if (HoldsGame(installed)) {
+    gameFolder = installed;
+    installedGameDirectory = true;
+  }
+  std::error_code code;
+  if (!gameFolder) {
+    error = "cannot find the game's data beside " + executableFolder.string() + " or in " + installed.string();
+    return false;
+  }
+  fs::current_path(*gameFolder, code);
+  if (code) {
+    error = "cannot enter " + gameFolder->string() + ": " + code.message();
+    return false;
+  }
+  return true;
+}
+
+std::string ConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
+std::string DataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+
+std::string ChooseWritableFolder(bool installed, bool writable, const std::string& dataFolder) {
+  if ((!installed && writable) || dataFolder.empty()) return ".";
+  return dataFolder;
+}
+
+const std::string& WritableFolder() {
+  static const std::string folder = [] {
+    const std::string chosen = ChooseWritableFolder(installedGameDirectory, access(".", W_OK) == 0, DataFolder());
+    if (chosen != ".") {
+      std::error_code code;
+      fs::create_directories(chosen, code);
+      if (code)
+        std::fprintf(stderr, "Gearwrack cannot create %s (%s): scores and statistics will not be kept\n",
+                     chosen.c_str(), code.message().c_str());
+      else
+        std::fprintf(stderr, "Gearwrack keeps high scores, statistics and crash reports in %s\n", chosen.c_str());
+    }
+    return chosen;
+  }();
+  return folder;
+}
+
+}  // namespace platform

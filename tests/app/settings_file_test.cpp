@@ -1,0 +1,125 @@
+// The settings file: exact round trips, hostile contents that must leave
+// defaults (never a crash), and saves that replace the whole file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "app/settings_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void ExpectSameSettings(const Settings& a, const Settings& b, const std::string& where) {
+  EXPECT_EQ(a.globalVolume, b.globalVolume) << where;
+  EXPECT_EQ(a.effectsVolume, b.effectsVolume) << where;
+  EXPECT_EQ(a.musicVolume, b.musicVolume) << where;
+  EXPECT_EQ(a.fieldOfView, b.fieldOfView) << where;
+  EXPECT_EQ(a.sensitivity, b.sensitivity) << where;
+  EXPECT_EQ(a.brightness, b.brightness) << where;
+  EXPECT_EQ(a.padControl, b.padControl) << where;
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::stringstream text;
+  text << std::ifstream(path, std::ios::binary).rdbuf();
+  return text.str();
+}
+
+class SettingsFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("settings-test-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+  fs::path folder;
+};
+
+TEST(SettingsText, EveryValueReadsBackExactly) {
+  const Settings odd{1.0f / 3.0f, 0.0f, 1.0f, 0.1f, 0.123456789f, std::nextafter(1.0f, 0.0f), false};
+  for (const Settings& settings : {Settings{}, odd})
+    ExpectSameSettings(ParseSettings(FormatSettings(settings)), settings, FormatSettings(settings));
+}
+
+// Each text changes the defaults only where a line is sound.
+TEST(SettingsText, HostileTextsKeepTheDefaultsWhereALineIsUnsound) {
+  Settings halfBrightness;
+  halfBrightness.brightness = 0.5f;
+  Settings padOff;
+  padOff.padControl = false;
+  const std::string binary("\x7f" "ELF\x02\x01\x01\0\0\0brightness=\xff\xfe\0\n\x01=\x02", 29);
+  const struct {
+    const char* name;
+    std::string text;
+    Settings expected;
+  } cases[] = {
+      {"empty", "", {}},
+      {"binary", binary, {}},
+      {"huge values", "globalVolume=1e39\nmusicVolume=5\nsensitivity=-1\nbrightness=99999999999999999999\n", {}},
+      {"not numbers", "globalVolume=NaN\neffectsVolume=nan\nmusicVolume=inf\nfieldOfView=-inf\nbrightness=\n", {}},
+      {"trailing text", "brightness=0.5abc\nsensitivity=0.7 0.8\n", {}},
+      {"no equals sign", "brightness 0.5\n=0.5\n", {}},
+      {"bad box", "controller=2\ncontroller=yes\ncontroller=\n", {}},
+      {"unknown keys and sections", "[video]\nwidth=7\n[options]\nBrightness=0.9\nbrightness=0.5\n", halfBrightness},
+      {"comments and blanks", "# brightness=0.9\n; brightness=0.8\n\n  brightness = 0.5  \n", halfBrightness},
+      {"windows line ends", "[options]\r\nbrightness=0.5\r\ncontroller=0\r\n", [] {
+         Settings s;
+         s.brightness = 0.5f;
+         s.padControl = false;
+         return s;
+       }()},
+      {"last sound line wins", "controller=0\ncontroller=junk\n", padOff},
+      {"very long line", std::string(200000, 'x') + "=0.5\nbrightness=0.5\n", {}},
+  };
+  for (const auto& c : cases) ExpectSameSettings(ParseSettings(c.text), c.expected, c.name);
+}
+
+TEST_F(SettingsFile, AFileThatCannotBeReadGivesTheDefaults) {
+  ExpectSameSettings(LoadSettings(""), Settings{}, "no path");
+  ExpectSameSettings(LoadSettings((folder / "missing.ini").string()), Settings{}, "missing");
+  fs::create_directories(folder / "folder.ini");
+  ExpectSameSettings(LoadSettings((folder / "folder.ini").string()), Settings{}, "a folder");
+  // Only the first 64 KiB are read: a sound line past them is not reached.
+  std::ofstream(folder / "big.ini", std::ios::binary) << std::string(kMaxSettingsBytes, '#') << "\nbrightness=0.5\n";
+  ExpectSameSettings(LoadSettings((folder / "big.ini").string()), Settings{}, "past the read limit");
+}
+
+TEST_F(SettingsFile, SavingCreatesTheFolderAndReplacesAMalformedFile) {
+  const fs::path path = folder / "config" / "gearwrack" / kSettingsFile;
+  Settings changed;
+  changed.fieldOfView = 0.75f;
+  changed.padControl = false;
+  std::string error;
+  ASSERT_TRUE(SaveSettings(changed, path.string(), error)) << error;
+  ExpectSameSettings(LoadSettings(path.string()), changed, "first save");
+  std::ofstream(path, std::ios::binary) << std::string("\0\0garbage\xff", 11);
+  ASSERT_TRUE(SaveSettings(Settings{}, path.string(), error)) << error;
+  EXPECT_EQ(ReadAll(path), FormatSettings(Settings{}));
+  size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(path.parent_path())) ++entries;
+  EXPECT_EQ(entries, 1u) << "no temporary is left behind";
+}
+
+TEST_F(SettingsFile, AFailedSaveSaysWhyAndKeepsTheOldFile) {
+  std::ofstream(folder / "not-a-folder") << "x";
+  std::string error;
+  EXPECT_FALSE(SaveSettings(Settings{}, (folder / "not-a-folder" / kSettingsFile).string(), error));
+  EXPECT_NE(error.find("not-a-folder"), std::string::npos) << error;
+  // The file's place is taken by a folder: the rename fails, the folder stays.
+  fs::create_directories(folder / "taken.ini" / "inside");
+  error.clear();
+  EXPECT_FALSE(SaveSettings(Settings{}, (folder / "taken.ini").string(), error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(fs::is_directory(folder / "taken.ini" / "inside"));
+  size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++entries;
+  EXPECT_EQ(entries, 2u) << "no temporary is left behind";
+}
+
+}  // namespace
