@@ -11,6 +11,7 @@ PACKAGES=(
   libopenal-dev libopenal1 libglm-dev libfreetype-dev libstb-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core espeak-ng
+  dpkg-dev desktop-file-utils appstream lintian
   fonts-comic-neue fonts-league-spartan fonts-bebas-neue fonts-liberation2
 )
 

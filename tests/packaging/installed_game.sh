@@ -1,0 +1,31 @@
+# Shared by the install and package tests: plays session.txt with the game
+# under <root>/bin from a folder of its own, with the player's folders in
+# <work>, and checks what it reports and where it wrote.
+#   run_installed_game <prefix> <work>
+run_installed_game() {
+  local prefix=$1 work=$2 here
+  here=$(dirname "${BASH_SOURCE[0]}")
+  mkdir -p "$work/elsewhere"
+  cp "$here/session.txt" "$work/elsewhere/"
+  (cd "$work/elsewhere" &&
+    XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" SDL_VIDEODRIVER=offscreen \
+      "$prefix/bin/gearwrack-script" session.txt report.txt 2> stderr.txt) ||
+    fail "the installed game did not run: $(cat "$work/elsewhere/stderr.txt")"
+  grep -qx "missingFiles=0" "$work/elsewhere/report.txt" || fail "content missing: $(cat "$work/elsewhere/report.txt")"
+  grep -qx "state=1" "$work/elsewhere/report.txt" || fail "the session did not get back to the main menu"
+  ls "$work/data/gearwrack/PlayerStats("*").txt" > /dev/null 2>&1 ||
+    fail "no statistics file under XDG_DATA_HOME: $(ls -R "$work/data" 2>&1)"
+  [[ $(grep -c "keeps high scores, statistics and crash reports in $work/data/gearwrack" \
+    "$work/elsewhere/stderr.txt") == 1 ]] || fail "the folder is not named once on stderr: $(cat "$work/elsewhere/stderr.txt")"
+  [[ $(ls "$work/elsewhere") == $'report.txt\nsession.txt\nstderr.txt' ]] ||
+    fail "files written into the starting folder: $(ls "$work/elsewhere")"
+  "$prefix/bin/gearwrack" --help | grep -q -- "--fullscreen" || fail "--help does not list the options"
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Every file and folder under $1 with its mode and size, to compare.
+listing() { (cd "$1" && find . -printf '%p %m %s\n' | sort); }
