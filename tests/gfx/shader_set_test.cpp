@@ -186,7 +186,12 @@ TEST_F(ShaderSetTest, EveryProgramAndTheSkyTextureIsCreated) {
   EXPECT_NE(shaders->skyTexture, nullptr);
 }
 
-// Key 0.5 head-on: ambient 0.35 + key 0.5, plus the key's highlight 0.25 x 0.5.
+// The key's heading (0, 0, 1) tilted down to 50 degrees above the ground:
+// the direction towards the light.
+const glm::vec3 kToKey = -glm::normalize(glm::vec3(0, -1.2f, 1));
+
+// Key 0.5 from 50 degrees above the facing of a quad seen head-on: ambient
+// 0.35 + key 0.5 x cos, plus the key's highlight 0.25 x 0.5 x (n . h)^24.
 TEST_F(ShaderSetTest, StaticProgramLightsItsTexture) {
   const glm::u8vec4 albedo{200, 100, 40, 255};
   const auto texture = SolidTexture(*device, albedo);
@@ -194,7 +199,9 @@ TEST_F(ShaderSetTest, StaticProgramLightsItsTexture) {
   quad.Bind(context);
   ASSERT_TRUE(shaders->staticProgram.Render(context, quad.indexCount, kIdentity, kIdentity, kIdentity, texture.get(),
                                             SceneLighting(glm::vec3(0.5f))));
-  ExpectColor(Read().Centre(), ToBytes(ToUnit(albedo) * 0.85f + 0.125f));
+  const glm::vec3 normal(0, 0, -1), toCamera(0, 0, -1);
+  const float highlight = std::pow(glm::dot(normal, glm::normalize(kToKey + toCamera)), 24.0f);
+  ExpectColor(Read().Centre(), ToBytes(ToUnit(albedo) * (0.35f + 0.5f * glm::dot(normal, kToKey)) + 0.125f * highlight));
 }
 
 TEST_F(ShaderSetTest, CelProgramShadesByTheDrawFlags) {
@@ -203,8 +210,11 @@ TEST_F(ShaderSetTest, CelProgramShadesByTheDrawFlags) {
   const float frost = 128 / 255.0f;
   const auto texture = SolidTexture(*device, albedoBytes);
   const auto overlay = SolidTexture(*device, {0, 0, 0, 128});
-  // Tilted so the key falls in the 0.7 band and the edge sits between the
-  // normal rim threshold (0.62) and the low-health one (0.5).
+  // Facing the camera the key falls in the full band; tilted it falls in
+  // the 0.7 band and the edge sits between the normal rim threshold (0.62)
+  // and the low-health one (0.5). A lit bomb keeps that shading under its
+  // orange tint and glow.
+  const glm::vec3 glow(1, 0.45f, 0.05f);
   const glm::vec3 tilted{std::sqrt(1 - 0.45f * 0.45f), 0, -0.45f};
   struct Case {
     const char* name;
@@ -216,7 +226,9 @@ TEST_F(ShaderSetTest, CelProgramShadesByTheDrawFlags) {
       {"normal", {}, {0, 0, -1}, albedo},
       {"bomb robot alone", {false, true, false, false}, {0, 0, -1}, albedo},
       {"hit flash", {true, false, false, false}, {0, 0, -1}, glm::mix(albedo, glm::vec3(1), 0.7f)},
-      {"bomb robot hit", {true, true, false, false}, {0, 0, -1}, glm::mix(albedo, glm::vec3(1, 0.45f, 0.05f), 0.75f)},
+      {"bomb robot hit", {true, true, false, false}, {0, 0, -1}, albedo * glm::mix(glm::vec3(1), glow * 1.8f, 0.65f) + glow * 0.15f},
+      {"bomb robot hit, tilted", {true, true, false, false}, tilted,
+       albedo * 0.7f * glm::mix(glm::vec3(1), glow * 1.8f, 0.65f) + glow * (0.15f + 0.35f * (1 - 0.45f))},
       {"frozen wins", {true, true, true, false}, {0, 0, -1},
        glm::mix(albedo * glm::vec3(0.5f, 0.75f, 1), glm::vec3(0.8f, 0.95f, 1), 0.35f + 0.45f * frost)},
       {"tilted", {}, tilted, albedo * 0.7f},

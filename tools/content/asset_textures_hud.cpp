@@ -99,20 +99,27 @@ std::vector<Canvas> HealthIcon() {
   return {c};
 }
 
+// The HUD stretches this picture over 84 x 84 pixels whose bottom edge
+// lies below the screen and whose right part the "Enemies Left" text
+// covers: the icon fills only the top-left 56 x 56 of it.
 std::vector<Canvas> EnemyIcon() {
-  Canvas c(84, 84);
-  DrawIconDisc(c, kRed);
-  Style head = Glyph(Hex(0xc9d3dc), 2);
-  head.fill = VerticalGradient(14, Hex(0xe2e9ef), 68, kSteelLight);
-  c.DrawShape([](float x, float y) { return RobotHead(x, y, 42, 44, 1); }, head);
+  constexpr int kIcon = 56;
+  constexpr float k = kIcon / 84.0f;  // the art below is laid out for 84 pixels
+  Canvas icon(kIcon, kIcon);
+  DrawIconDisc(icon, kRed);
+  Style head = Glyph(Hex(0xc9d3dc), 2 * k);
+  head.fill = VerticalGradient(14 * k, Hex(0xe2e9ef), 68 * k, kSteelLight);
+  icon.DrawShape([=](float x, float y) { return RobotHead(x, y, 42 * k, 44 * k, k); }, head);
   Style eyes = Glyph(kRed, 1);
-  eyes.glow = 4;
+  eyes.glow = 4 * k;
   eyes.outline = kRed;
-  c.DrawShape(
-      [](float x, float y) {
-        return std::min(sdf::Circle(x, y, 32, 46, 5), sdf::Circle(x, y, 52, 46, 5));
+  icon.DrawShape(
+      [=](float x, float y) {
+        return std::min(sdf::Circle(x, y, 32 * k, 46 * k, 5 * k), sdf::Circle(x, y, 52 * k, 46 * k, 5 * k));
       },
       eyes);
+  Canvas c(84, 84);
+  c.Stamp(icon, 0, 2);
   return {c};
 }
 
@@ -154,26 +161,40 @@ std::vector<Canvas> FreezeDuration() {
   return {c};
 }
 
+// The HUD draws this picture at 150 x 150 with the decoy key's letter (black,
+// 24 pixels) over its bottom-left corner: the figure's disc sits up and to
+// the right, clear of the letter, and a light key cap lies under it.
 std::vector<Canvas> DecoyIcon() {
+  constexpr float kCx = 82, kCy = 66, kScale = 0.75f;  // the figure is laid out for a disc at (75, 75)
+  const auto at = [=](float x, float y) { return sdf::Point{(x - kCx) / kScale + 75, (y - kCy) / kScale + 75}; };
+  Canvas disc(116, 116);
+  DrawIconDisc(disc, kCyan);
   Canvas c(150, 150);
-  DrawIconDisc(c, kCyan);
-  Style holo = Glyph(Hex(0x9ff3ff), 3);
-  holo.fill = [](float, float y) { return Mix(Hex(0xbff8ff), Hex(0x1f9ad0), y / 150) ; };
-  holo.glow = 8;
+  c.Stamp(disc, static_cast<int>(kCx) - 58, static_cast<int>(kCy) - 58);
+  Style holo = Glyph(Hex(0x9ff3ff), 2.5f);
+  holo.fill = [=](float x, float y) { return Mix(Hex(0xbff8ff), Hex(0x1f9ad0), at(x, y).y / 150); };
+  holo.glow = 6;
   holo.outline = Hex(0x37d6ff, 0.9f);
   c.DrawShape(
-      [](float x, float y) {  // standing figure: head, torso, legs
-        float d = sdf::Circle(x, y, 75, 40, 13);
-        d = std::min(d, sdf::RoundBox(x, y, 75, 78, 20, 22, 8));
-        d = std::min(d, sdf::Capsule(x, y, 66, 100, 62, 124, 6));
-        d = std::min(d, sdf::Capsule(x, y, 84, 100, 88, 124, 6));
-        return d;
+      [=](float x, float y) {  // standing figure: head, torso, legs
+        const sdf::Point p = at(x, y);
+        float d = sdf::Circle(p.x, p.y, 75, 40, 13);
+        d = std::min(d, sdf::RoundBox(p.x, p.y, 75, 78, 20, 22, 8));
+        d = std::min(d, sdf::Capsule(p.x, p.y, 66, 100, 62, 124, 6));
+        d = std::min(d, sdf::Capsule(p.x, p.y, 84, 100, 88, 124, 6));
+        return d * kScale;
       },
       holo);
   Style scan;
   scan.fill = Solid(Hex(0x0a0d12, 0.35f));
   for (int row = 28; row < 130; row += 8)
-    c.DrawShape([=](float x, float y) { return sdf::RoundBox(x, y, 75, row, 40, 1, 0); }, scan);
+    c.DrawShape([=](float x, float y) { return sdf::RoundBox(x, y, kCx, kCy + (row - 75) * kScale, 30, 0.75f, 0); }, scan);
+  Style cap;
+  cap.fill = VerticalGradient(112, Hex(0xf2f5f8), 148, Hex(0xaeb8c2));
+  cap.outline = kInk;
+  cap.outlineWidth = 2;
+  cap.bevel = 2;
+  c.DrawShape([](float x, float y) { return sdf::RoundBox(x, y, 17, 131, 15, 16, 4); }, cap);
   return {c};
 }
 

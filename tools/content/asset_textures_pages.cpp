@@ -59,20 +59,23 @@ std::vector<Canvas> PanelScreen() {
     const float scan = 0.92f + 0.08f * std::sin(y * std::numbers::pi_v<float> / 2);
     return Scaled(base, scan * (0.55f + 0.45f * Vignette(x, y)));
   });
-  DrawPlate(c, 24, 24, kWidth - 24, kHeight - 24,
-            {Hex(0x000000, 0), Hex(0x000000, 0), Hex(0x5c6f82), kCyan, 40, 0, 14, 3, 0});
+  // The frame runs below the pages' titles (written from the top edge down
+  // to about y = 120) and above the Back button (from y = 1020 down).
+  constexpr float kTop = 123, kBottom = 1000;
+  DrawPlate(c, 24, kTop, kWidth - 24, kBottom,
+            {Hex(0x000000, 0), Hex(0x000000, 0), Hex(0x5c6f82), kCyan, 40, 0, 8, 3, 0});
   Style bracket;
   bracket.fill = Solid(kOrange);
   bracket.glow = 6;
   bracket.outline = Hex(0xff8a1f, 0.5f);
   for (const float sx : {1.0f, -1.0f})
     for (const float sy : {1.0f, -1.0f}) {
-      const float cx = sx > 0 ? 60.0f : kWidth - 60.0f, cy = sy > 0 ? 60.0f : kHeight - 60.0f;
+      const float cx = sx > 0 ? 40.0f : kWidth - 40.0f, cy = sy > 0 ? kTop + 16 : kBottom - 16;
       c.DrawShape(
           [=](float x, float y) {
-            return std::min(sdf::RoundBox(x, y, cx + sx * 40, cy, 44, 3, 1), sdf::RoundBox(x, y, cx, cy + sy * 40, 3, 44, 1));
+            return std::min(sdf::RoundBox(x, y, cx + sx * 30, cy, 32, 3, 1), sdf::RoundBox(x, y, cx, cy + sy * 30, 3, 32, 1));
           },
-          bracket, {cx - 100, cy - 100, cx + 100, cy + 100});
+          bracket, {cx - 80, cy - 80, cx + 80, cy + 80});
     }
   return {c};
 }

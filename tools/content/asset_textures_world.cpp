@@ -15,12 +15,16 @@ float Falloff(float x, float y, float cx, float cy, float radius) {
   return t * t * (3 - 2 * t);
 }
 
+// The particle shader keeps only texels of alpha 0.5 and more, so a puff
+// is solid inside a ragged edge, its shade varying with the noise.
 std::vector<Canvas> Smoke() {
   Canvas c(128, 128);
   c.FillAll([](float x, float y) {
     const float puff = Fbm2(x / 18, y / 18, 4);
-    const float a = Falloff(x, y, 64, 64, 62) * std::clamp(puff * 1.6f - 0.2f, 0.0f, 1.0f);
-    return Rgba{0.9f, 0.9f, 0.9f, a};
+    const float body = Falloff(x, y, 64, 64, 62) * (0.6f + puff);
+    const float a = std::clamp((body - 0.3f) * 6.0f, 0.0f, 1.0f);
+    const float shade = 0.7f + 0.3f * std::clamp(puff, 0.0f, 1.0f);
+    return Rgba{shade, shade, shade, a};
   });
   return {c};
 }
