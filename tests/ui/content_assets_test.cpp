@@ -146,6 +146,36 @@ void ExpectWellFormedFont(const std::vector<std::uint8_t>& file) {
   for (const char c : std::string("GEARWRACK gold: $0123456789 ?!.,")) EXPECT_TRUE(characters.count(c)) << c;
 }
 
+// Pixels of a flat RGBA texture's top level whose alpha passes `test`, within
+// [x0, x1) x [y0, y1).
+int CountTexels(const DdsImage& dds, int x0, int y0, int x1, int y1, bool (*test)(const std::uint8_t* texel)) {
+  const DdsLevel& top = dds.Level(0, 0);
+  int count = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) count += test(dds.bytes.data() + top.offset + (y * top.width + x) * 4) ? 1 : 0;
+  return count;
+}
+
+// The HUD draws "Enemies Left" from x = 800 over the enemy icon's 84 x 84
+// rectangle at (740, 1015), whose last 19 rows lie below the screen; and the
+// black decoy key letter at (240, 1030) over the decoy icon's 150 x 150 at
+// (235, 914). Each picture leaves those places to its text and the screen.
+TEST(ContentTextures, HudIconsKeepClearOfTheirTextsAndTheScreenEdge) {
+  std::string error;
+  DdsImage enemy, decoy;
+  ASSERT_TRUE(ReadDdsFile("DrawingStuff/EnemyUI.dds", enemy, error)) << error;
+  ASSERT_TRUE(ReadDdsFile("DrawingStuff/Buffs/Decoy.dds", decoy, error)) << error;
+  ASSERT_EQ(enemy.width, 84u);
+  ASSERT_EQ(decoy.width, 150u);
+  const auto seen = [](const std::uint8_t* t) { return t[3] > 8; };
+  EXPECT_EQ(CountTexels(enemy, 800 - 740, 0, 84, 84, seen), 0) << "under the text";
+  EXPECT_EQ(CountTexels(enemy, 0, 1080 - 1015, 84, 84, seen), 0) << "below the screen";
+  // Under the letter: an opaque light key cap, so black reads on it.
+  const auto light = [](const std::uint8_t* t) { return t[3] > 240 && t[0] + t[1] + t[2] > 3 * 170; };
+  const int x0 = 240 - 235 + 4, y0 = 1030 - 914 + 6;
+  EXPECT_EQ(CountTexels(decoy, x0, y0, x0 + 16, y0 + 16, light), 16 * 16);
+}
+
 TEST(ContentFonts, EverySpriteFontIsWellFormed) {
   const std::vector<std::string> fonts = PathsOf(ContentKind::Font);
   ASSERT_EQ(fonts.size(), 10u);
