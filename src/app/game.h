@@ -39,6 +39,7 @@ class PhysicsWorld;
 class Pickup;
 class Player;
 class WaveSpawner;
+struct CombatWorld;
 
 // One page's elements, shown and hidden together. The first element is the
 // one whose visibility tells whether the page is showing.
@@ -287,6 +288,8 @@ class Game {
   bool LeavePlayingOnRequest();
   void RunPlayerActions(float dt);
   void RunWorldPasses(float dt);
+  CombatWorld CombatOf();
+  void UpdateStatusEffects();
   void RunRoundFlow(float dt);
   void StartWave();
   void UpdateBossBar();

@@ -43,10 +43,16 @@ void Game::StartWave() {
   round += 1;
 }
 
-// The boss's fill follows its health once the spider boss exists; until
-// then the bar only shows on boss rounds.
+// On a boss round the bar shows the boss at the front of the enemy list;
+// it is hidden on other rounds and once that boss is gone.
 void Game::UpdateBossBar() {
+  const std::vector<Enemy*>& enemies = spawner->GetEnemies();
+  const auto* boss = enemies.empty() ? nullptr : dynamic_cast<const Boss*>(enemies.front());
   const bool bossRound = round != 0 && round % 3 == 0;
-  if (bossRound && !IsShown(bossBarElements)) ShowBossBar(true);
-  if (!bossRound && IsShown(bossBarElements)) ShowBossBar(false);
+  if (bossRound && boss) {
+    if (!IsShown(bossBarElements)) ShowBossBar(true);
+    RefreshBossBar(boss->health, static_cast<float>(boss->maxHealth));
+  } else if (IsShown(bossBarElements)) {
+    ShowBossBar(false);
+  }
 }

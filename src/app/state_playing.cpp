@@ -26,6 +26,21 @@ void DropFinishedEmitters(std::vector<ParticleEmitter*>& emitters) {
   });
 }
 
+// A looping sprite that exists exactly while the status lasts and stays at
+// the player (a texture that fails to load leaves no sprite).
+void KeepStatusEffect(std::unique_ptr<ParticleEmitter>& effect, bool active, const char* texture,
+                      const glm::vec3& at, gpu::Device* device) {
+  if (active && !effect && device) {
+    effect = std::make_unique<ParticleEmitter>();
+    if (!effect->InitializeStatus(device, texture, at, {1.0f, 1.0f, 1.0f}, true)) effect.reset();
+  }
+  if (!active && effect) {
+    effect->Shutdown();
+    effect.reset();
+  }
+  if (effect) effect->position = at;
+}
+
 }  // namespace
 
 void Game::UpdatePlaying(float dt) {
@@ -38,12 +53,10 @@ void Game::UpdatePlaying(float dt) {
   RefreshReloading(*player, dt);
   player->Update(dt, graphics ? graphics->GetDevice() : nullptr);
   FinishPlayerFrame(*player, *renderer->GetPlayerCamera());
-  // The enemy death pass (dead boss, downed drones) runs here once those
-  // enemies exist.
+  RunDeathPass(CombatOf());
   RunWorldPasses(dt);
   KeepCameraClear(*renderer->GetPlayerCamera(), *player, *physics, dt);
-  // The web and poison screen effects follow the player here once the
-  // enemies that cause them exist.
+  UpdateStatusEffects();
   input->ReadMouse();
   RefreshHud(*player, spawner->GetEnemies().size(), dt);
   if (player->health > 0) {
@@ -123,16 +136,37 @@ void Game::RunPlayerActions(float dt) {
   if (result.reticle && reticle) reticle->SetTexture(result.reticle);
 }
 
+// What the combat rules read and write this frame.
+CombatWorld Game::CombatOf() {
+  return {*player,
+          spawner->GetEnemies(),
+          spawner->GetSounds(),
+          sounds.audioEngine.get(),
+          pickups,
+          smokeEffects,
+          hitEffects,
+          debris,
+          graphics ? graphics->GetDevice() : nullptr,
+          Volumes().EffectsVolume(),
+          {&upArrowTimer, &sideArrowTimer, &downArrowTimer},
+          sounds.explosionSound.get()};
+}
+
+// The web and the poison show on the player while they last.
+void Game::UpdateStatusEffects() {
+  gpu::Device* device = graphics ? graphics->GetDevice() : nullptr;
+  KeepStatusEffect(webEffect, player->webbed, "Assets/BetterWeb.dds", player->hurtBox.center, device);
+  KeepStatusEffect(poisonEffect, player->poisoned, "Assets/Poison.dds", player->hurtBox.center, device);
+}
+
 // The spawner, the projectiles, the pickups, the melee strike, the trees'
 // boxes and the clean-up of finished effects and debris.
 void Game::RunWorldPasses(float dt) {
   spawnerVolumes = Volumes();
   const WaveWorld world{*player, arena->trees, explosiveBarrels, freezeBarrels, *physics, smokeEffects, debris,
-                        sounds.audioEngine.get()};
+                        sounds.audioEngine.get(), projectiles};
   spawner->Update(dt, world, roundCleared);
-  const CombatWorld combat{*player,       spawner->GetEnemies(), spawner->GetSounds(), sounds.audioEngine.get(),
-                           pickups,       smokeEffects,          hitEffects,           debris,
-                           graphics ? graphics->GetDevice() : nullptr, Volumes().EffectsVolume(), nullptr};
+  const CombatWorld combat = CombatOf();
   CombatBulletRules rules(combat);
   RunBulletPass(projectiles, dt, *physics, *arena, rules);
   RunPickupPass(pickups, *player, smokeEffects, graphics ? graphics->GetDevice() : nullptr, dt);

@@ -16,8 +16,6 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_sounds.h"
 
-using SmokeEffects = std::vector<ParticleEmitter*>;
-
 class BombEnemy : public Enemy {
  public:
   static constexpr float kFuseSeconds = 2.5f;

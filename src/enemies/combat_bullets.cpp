@@ -36,12 +36,6 @@ void Taunt(Enemy& enemy, const CombatWorld& world, const char* line) {
                         enemy.body->position);
 }
 
-// Kills count for the player and for the gun in hand.
-void CountKill(Player& player) {
-  ++player.enemiesKilled;
-  if (player.currentWeapon) ++player.currentWeapon->kills;
-}
-
 float WeaponDamage(const Player& player) {
   return (player.currentWeapon ? player.currentWeapon->damage : 0.0f) * combat::DamageBoost(player);
 }
@@ -54,7 +48,7 @@ void PayHeadshotKill(Enemy& enemy, const CombatWorld& world) {
   world.player.AddGold(static_cast<int32_t>(static_cast<float>(enemy.reward) * 1.5f));
   world.player.AddPoints(100);
   ++world.player.headshotKills;
-  CountKill(world.player);
+  combat::CountKill(world.player);
   enemy.MarkDead();
   const int line = platform::Rand() % 30;
   if (line < 2)
@@ -70,7 +64,7 @@ void PayBodyKill(Enemy& enemy, const CombatWorld& world) {
   world.player.AddGold(static_cast<int32_t>(enemy.reward));
   world.player.AddPoints(50);
   ++world.player.bodyShotKills;
-  CountKill(world.player);
+  combat::CountKill(world.player);
   enemy.MarkDead();
 }
 
@@ -114,8 +108,9 @@ void HitEnemiesWithBullet(Bullet& bullet, const CombatWorld& world) {
   // The loop runs over a copy: an exploding bomb may not grow the list, but
   // the copy keeps the walk safe whatever a reaction does.
   const std::vector<Enemy*> enemies = world.enemies;
+  // A headshot lets the loop go on, even the one that spends the bullet; a
+  // body hit ends it.
   for (Enemy* enemy : enemies) {
-    if (bullet.finished) return;
     if (!enemy || !enemy->body || enemy->IsDead() || enemy->hitSpheres.empty()) continue;
     if (glm::distance(enemy->body->position, bullet.body->position) > kBulletReach) continue;
     if (SweepReaches(bullet, enemy->GetHitSphere(1))) {

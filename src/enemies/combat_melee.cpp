@@ -1,6 +1,7 @@
 // The melee strike: robots close in front of the player take the melee
 // damage (the robot's own cooldown spaces it out), are pushed away and pay
-// when they fall.
+// when they fall. Drones and the boss die their own way and are paid by the
+// death pass.
 #include "enemies/combat_rewards.h"
 
 namespace {
@@ -26,7 +27,7 @@ void Strike(Enemy& enemy, const glm::vec3& toEnemy, const CombatWorld& world) {
   ++player.meleeHits;
   enemy.TakeDamage(player.meleeDamage * combat::DamageBoost(player), DamageMode::Melee, world.volume);
   enemy.body->AddVelocity({toEnemy.x * kMeleePush, 0.0f, toEnemy.z * kMeleePush});
-  if (enemy.health <= 0.0f) PayMeleeKill(enemy, world);
+  if (enemy.health <= 0.0f && !enemy.IsFlyingDrone() && !enemy.IsSpiderBoss()) PayMeleeKill(enemy, world);
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ void Strike(Enemy& enemy, const glm::vec3& toEnemy, const CombatWorld& world) {
 void RunMeleePass(const CombatWorld& world) {
   Player& player = world.player;
   if (!player.actionClipPlaying || !player.body || glm::length(player.body->direction) == 0.0f) return;
-  const glm::vec3 facing = glm::normalize(player.body->direction);
+  // The body keeps the camera's backward vector: the strike goes the other way.
+  const glm::vec3 facing = -glm::normalize(player.body->direction);
   for (Enemy* enemy : world.enemies) {
     if (!enemy || !enemy->body || enemy->IsDead()) continue;
     const glm::vec3 offset = enemy->body->position - player.body->position;

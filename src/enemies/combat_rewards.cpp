@@ -31,4 +31,40 @@ void RollDrop(const CombatWorld& world, const glm::vec3& at) {
 
 bool OneIn(int sides) { return platform::Rand() % sides == 0; }
 
+void CountKill(Player& player) {
+  ++player.enemiesKilled;
+  if (player.currentWeapon) ++player.currentWeapon->kills;
+}
+
+void AddSmoke(const CombatWorld& world, const glm::vec3& at, bool fadeToGrey) {
+  auto* smoke = new ParticleEmitter();
+  smoke->InitializeBurst(world.device, "Assets/SmokeyBoi.dds", at, {1.0f, 0.0f, 0.0f}, false, false, fadeToGrey);
+  world.smokeEffects.push_back(smoke);
+}
+
+void PlayExplosion(const CombatWorld& world) {
+  if (world.explosionSound) world.explosionSound->Play();
+}
+
+void Blast(const CombatWorld& world, const glm::vec3& at, const Enemy* spared) {
+  constexpr float kRadius = 10.0f, kOutwardPush = 2.5f;
+  constexpr float kPlayerLift = 12.0f, kEnemyLift = 16.0f;
+  constexpr int32_t kPlayerDamage = 30;
+  constexpr float kEnemyDamage = 10.0f;
+  const auto push = [&](const glm::vec3& to, float lift) {
+    return glm::vec3{(to.x - at.x) * kOutwardPush, lift, (to.z - at.z) * kOutwardPush};
+  };
+  Player& player = world.player;
+  if (glm::distance(player.body->position, at) <= kRadius) {
+    player.TakeDamage(kPlayerDamage);
+    player.body->AddVelocity(push(player.body->position, kPlayerLift));
+  }
+  for (Enemy* enemy : world.enemies) {
+    if (!enemy || enemy == spared || enemy->IsSpiderBoss() || !enemy->body) continue;
+    if (glm::distance(enemy->body->position, at) > kRadius) continue;
+    enemy->body->AddVelocity(push(enemy->body->position, kEnemyLift));
+    enemy->TakeDamage(kEnemyDamage, DamageMode::Plain, world.volume);
+  }
+}
+
 }  // namespace combat

@@ -21,5 +21,15 @@ void AddHeadDebris(const CombatWorld& world, const glm::vec3& at);
 void RollDrop(const CombatWorld& world, const glm::vec3& at);
 // 1 in `sides` (one platform::Rand draw).
 bool OneIn(int sides);
+// Kills count for the player and for the gun in hand.
+void CountKill(Player& player);
+// The red smoke of a crash or an explosion (greying as it spreads with
+// fadeToGrey).
+void AddSmoke(const CombatWorld& world, const glm::vec3& at, bool fadeToGrey);
+void PlayExplosion(const CombatWorld& world);
+// A crash or a rocket at `at`: a player within 10 units loses 30 and is
+// thrown back and up; every other robot but the boss (and `spared`) within
+// 10 units is thrown back and loses 10.
+void Blast(const CombatWorld& world, const glm::vec3& at, const Enemy* spared);
 
 }  // namespace combat

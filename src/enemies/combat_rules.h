@@ -9,6 +9,7 @@
 // spawner's list and stay valid for one frame.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "enemies/bomb_enemy.h"
@@ -29,8 +30,10 @@ struct CombatWorld {
   gpu::Device* device;  // may be null: effects and pickups draw nothing
   float volume;
   // The three hit-direction timers the head-up display shows as arrows
-  // (ahead, beside, behind), or null while there is no display for them.
-  float* hitIndicatorTimers;
+  // (ahead, beside, behind); a null entry has no display.
+  std::array<float*, 3> hitIndicatorTimers;
+  // The shared explosion of rockets and the boss's death; null is silent.
+  platform::SoundEffect* explosionSound;
 };
 
 // A "Player" bullet against every robot within 4.5 units, in list order:
@@ -43,6 +46,17 @@ void HitEnemiesWithBullet(Bullet& bullet, const CombatWorld& world);
 // closer than 5 units and within the cone in front of the player.
 void RunMeleePass(const CombatWorld& world);
 
+// Before the spawner's frame: a dead boss is paid once; a downed drone that
+// has fallen to 2.5 units or used up its fall crashes, pays and blasts what
+// is within 10 units.
+void RunDeathPass(const CombatWorld& world);
+
+// A rocket that struck a tree: the explosion sound and the red smoke.
+void ExplodeRocketAtTree(Bullet& rocket, const CombatWorld& world);
+// A rocket touching the player's box within 4.5 units, or down at 2 units,
+// explodes and blasts what is within 10 units; true when it did.
+bool ExplodeRocketNearPlayer(Bullet& rocket, const CombatWorld& world);
+
 // An "Enemy", "Web", "Poison" or "Sniper" shot within 3 units that touches
 // the player's box: its effect on the player; true when it was used up.
 bool HitPlayerWithShot(Bullet& shot, const CombatWorld& world);
@@ -53,6 +67,8 @@ class CombatBulletRules : public BulletRules {
   explicit CombatBulletRules(const CombatWorld& combatWorld) : world(combatWorld) {}
   bool HitPlayer(Bullet& bullet) override;
   void HitEnemies(Bullet& bullet) override;
+  void ExplodeRocket(Bullet& bullet) override { ExplodeRocketAtTree(bullet, world); }
+  void RocketNearPlayer(Bullet& bullet) override { ExplodeRocketNearPlayer(bullet, world); }
 
  private:
   const CombatWorld& world;

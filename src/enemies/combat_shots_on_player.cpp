@@ -17,8 +17,8 @@ void MaybeSayHurt(const CombatWorld& world, int sides) {
     PlayWorldSound(world.sounds, world.engine, kPlayerHitVoiceLines[line], world.player.body->position, world.volume);
 }
 
-// 0 for a shot travelling the way the player faces (it came from behind),
-// 1 for one from a side, 2 for one coming head-on.
+// The body keeps the camera's backward vector, so a shot travelling along
+// it came from ahead (0); 1 for one from a side, 2 for one from behind.
 int IndicatorFor(const glm::vec3& facing, const glm::vec3& travel) {
   if (glm::length(facing) == 0.0f || glm::length(travel) == 0.0f) return 1;
   const float d = glm::dot(glm::normalize(facing), glm::normalize(travel));
@@ -34,8 +34,8 @@ bool HitPlayerWithShot(Bullet& shot, const CombatWorld& world) {
   if (glm::distance(shot.body->position, player.body->position) > kShotReach) return false;
   if (!SphereTouchesAlignedBox(shot.GetHitSphere(0), player.hurtBox)) return false;
   if (shot.IsTagged(bullet_tags::Enemy)) {
-    if (world.hitIndicatorTimers)
-      world.hitIndicatorTimers[IndicatorFor(player.body->direction, shot.body->velocity)] = kIndicatorSeconds;
+    if (float* timer = world.hitIndicatorTimers[IndicatorFor(player.body->direction, shot.body->velocity)])
+      *timer = kIndicatorSeconds;
     player.TakeDamage(kShotDamage);
     MaybeSayHurt(world, 100);
   } else if (shot.IsTagged(bullet_tags::Web)) {

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "effects/particle_emitter.h"
 #include "platform/audio_engine.h"
@@ -23,6 +24,9 @@
 #include "world/game_object.h"
 
 enum class DamageMode { Plain = 0, Melee = 1 };
+
+// The smoke and flash bursts of the game's smokeEffects list (owning pointers).
+using SmokeEffects = std::vector<ParticleEmitter*>;
 
 class Enemy : public GameObject {
  public:
@@ -57,6 +61,8 @@ class Enemy : public GameObject {
   bool IsLowHealth() const { return lowHealth; }
   // True only for the spider boss, which explosions and freezes spare.
   bool IsSpiderBoss() const { return spiderBoss; }
+  // True for the three flying drones, which the renderer draws small.
+  bool IsFlyingDrone() const { return flyingDrone; }
   float GetHealth() const { return health; }
   uint32_t GetReward() const { return reward; }
   void SetReward(uint32_t value) { reward = value; }
@@ -82,6 +88,8 @@ class Enemy : public GameObject {
  protected:
   // The point a ground robot chases: the active decoy, else the player.
   static glm::vec3 ChasePoint(const Player& player);
+  // A random chase gain in [0.2, 1.0] (one draw).
+  static float DrawChaseGain();
   // Frozen frame of a ground robot: counts the freeze and thaws at 10 s.
   void CountFreeze(float dt);
   // Clears the flash once 200 ms have passed since it began.
@@ -93,4 +101,5 @@ class Enemy : public GameObject {
 
   gpu::Device* device = nullptr;  // kept by the kinds' set-up for the snow effect
   bool spiderBoss = false;        // set by the boss's constructor
+  bool flyingDrone = false;       // set by the drones' constructor
 };

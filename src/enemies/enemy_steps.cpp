@@ -3,6 +3,7 @@
 
 #include "enemies/enemy.h"
 #include "platform/clock.h"
+#include "platform/random.h"
 
 namespace {
 const char* const kSnowTexture = "Assets/SuperSnowflake.dds";
@@ -13,6 +14,10 @@ constexpr double kFlashClearedTime = 0.8;
 glm::vec3 Enemy::ChasePoint(const Player& player) {
   if (player.decoyActive && player.decoy && player.decoy->body) return player.decoy->body->position;
   return player.body->position;
+}
+
+float Enemy::DrawChaseGain() {
+  return 1.0f - 0.8f * (static_cast<float>(platform::Rand()) / static_cast<float>(platform::kRandMax));
 }
 
 void Enemy::CountFreeze(float dt) {

@@ -30,7 +30,7 @@ bool Target::Setup(gpu::Device* gpuDevice, const std::string& meshPath, const gl
   AddHitSphere(spawnPosition, 0.7f);
   AddHitSphere(spawnPosition + kHeadAtSetup, 0.5f);
   inAttackRange = false;
-  speed = 1.0f - 0.8f * (static_cast<float>(platform::Rand()) / static_cast<float>(platform::kRandMax));
+  speed = DrawChaseGain();
   return true;
 }
 

@@ -36,22 +36,6 @@ void WaveSpawner::StartNextWave(PhysicsWorld& physics, Player& player, platform:
     PlayWorldSound(sounds, engine, kNotTheseGuysAgain, player.body->position, kWaveVoiceVolume);
 }
 
-void WaveSpawner::StartBossWave(PhysicsWorld& physics, platform::AudioEngine* engine) {
-  ++bossWaveCount;
-  AddSpiderBoss(physics, engine);
-  ++spawnedThisWave;
-  spawnTimer = 0.0f;
-  bossWave = true;
-  // The first boss fights alone; from the second on, the boss brings as many
-  // robots as there have been boss waves, plus 0 to 2.
-  if (bossWaveCount > 1) {
-    spawnLimit = bossWaveCount + static_cast<uint32_t>(platform::Rand() % 3);
-    spawnedThisWave = 0;
-  }
-}
-
-void WaveSpawner::AddSpiderBoss(PhysicsWorld& /*physics*/, platform::AudioEngine* /*engine*/) {}
-
 void WaveSpawner::DestroyAll(PhysicsWorld& physics) {
   while (!enemies.empty()) RemoveEnemy(0, physics);
 }

@@ -24,6 +24,8 @@
 
 #include "audio/volume_settings.h"
 #include "enemies/bomb_enemy.h"
+#include "enemies/boss.h"
+#include "enemies/enemy_shots.h"
 #include "enemies/enemy_sounds.h"
 #include "world/physics_world.h"
 
@@ -37,10 +39,12 @@ struct WaveWorld {
   SmokeEffects& smokeEffects;
   DebrisList& debris;
   platform::AudioEngine* engine;
+  std::vector<Bullet*>& projectiles;  // where the drones' and the boss's shots go
 };
 
-// The robots a release can produce, in the order of the kind draw.
-enum class RobotKind { Bomb, Melee, LaserDrone, ChainGunDrone, RocketDrone };
+// Every kind of enemy: the robots a release can produce, in the order of the
+// kind draw, then the spider boss.
+enum class RobotKind { Bomb, Melee, LaserDrone, ChainGunDrone, RocketDrone, SpiderBoss };
 
 class WaveSpawner {
  public:
@@ -68,6 +72,11 @@ class WaveSpawner {
   // Takes every enemy's body out of the physics lists, then releases and
   // destroys the enemy, in list order; the list ends empty.
   void DestroyAll(PhysicsWorld& physics);
+  // One enemy of kind made and registered as a release or a boss wave makes
+  // it, standing at (x, z), outside the wave's count and without a voice
+  // line (scripted sessions and bug reports). A scripted boss is at least
+  // the first boss.
+  Enemy& Spawn(RobotKind kind, float x, float z, PhysicsWorld& physics, platform::AudioEngine* engine);
 
   std::vector<Enemy*>& GetEnemies() { return enemies; }
   void AddSound(PositionalSound* sound) { sounds.push_back(sound); }
@@ -90,16 +99,23 @@ class WaveSpawner {
   bool ReleaseDue(bool spawningSuspended) const;
   void ReleaseRobot(const WaveWorld& world);
   void StartBossWave(PhysicsWorld& physics, platform::AudioEngine* engine);
-  // The spider boss is not built yet: a boss wave opens without it.
-  void AddSpiderBoss(PhysicsWorld& physics, platform::AudioEngine* engine);
-  // A constructed and set-up robot of kind with its clips, or null for the
-  // drones, which are not built yet (their releases leave the slot empty).
+  // The boss of the given boss wave (its health and chase gain grow with
+  // it), standing at `at` (raised to height 3), with its clips, its heavy
+  // body in the dynamic and obstacle lists, appended to `enemies`.
+  Boss& AddSpiderBoss(PhysicsWorld& physics, platform::AudioEngine* engine, const glm::vec3& at,
+                      uint32_t bossNumber);
+  // A constructed and set-up robot of kind with its clips.
   Enemy* CreateRobot(RobotKind kind, const glm::vec3& spawnPoint, platform::AudioEngine* engine);
   // Appends the robot and gives its body the release settings and lists.
   void AddRobot(Enemy* robot, float mass, PhysicsWorld& physics);
+  // Every enemy's body: the mass, a 2 x 5 x 2 box and a 1.5 sphere at its
+  // position, colliding as the box; and the reward of 10.
+  static void ShapeBody(Enemy& enemy, float mass);
   // Runs every enemy from the front; returns after removing a dead one.
   void RunEnemies(float dt, const WaveWorld& world);
   void RunKindFrame(Enemy& enemy, float dt, const WaveWorld& world);
+  // What the drones and the boss shoot into.
+  ShotWorld ShotsOf(const WaveWorld& world);
   glm::vec3 Steering(const Enemy& enemy, const WaveWorld& world) const;
   // Removes the enemy at index, then puts a fresh one of its kind (ground
   // robots only) at a random spawn point.
@@ -130,3 +146,5 @@ class WaveSpawner {
 
 // Bomb or Melee for the ground robots; nothing for every other enemy.
 std::optional<RobotKind> GroundRobotKind(const Enemy& enemy);
+// The kind of any enemy the spawner makes.
+RobotKind KindOf(const Enemy& enemy);

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "enemies/flying_enemy.h"
 #include "enemies/target.h"
 #include "enemies/wave_spawner.h"
 #include "platform/random.h"
@@ -41,11 +42,18 @@ void WaveSpawner::RunEnemies(float dt, const WaveWorld& world) {
   }
 }
 
-// Drones and the spider boss get their frames here once they are built;
-// until then every enemy is a bomb or a melee robot.
+ShotWorld WaveSpawner::ShotsOf(const WaveWorld& world) {
+  return {world.player, world.projectiles, device, world.physics, world.smokeEffects, sounds, world.engine,
+          EffectsVolume()};
+}
+
 void WaveSpawner::RunKindFrame(Enemy& enemy, float dt, const WaveWorld& world) {
   if (auto* bomb = dynamic_cast<BombEnemy*>(&enemy)) {
     bomb->Think(dt, world.player, sounds, world.engine, enemies, world.smokeEffects, world.debris, EffectsVolume());
+  } else if (auto* boss = dynamic_cast<Boss*>(&enemy)) {
+    boss->Think(dt, ShotsOf(world), world.trees);
+  } else if (auto* drone = dynamic_cast<Drone*>(&enemy)) {
+    drone->Think(dt, ShotsOf(world));
   } else if (auto* robot = dynamic_cast<Target*>(&enemy)) {
     robot->Think(dt, world.player, sounds, world.engine);
   }

@@ -128,6 +128,7 @@ void Player::UpdateFrost(float dt, gpu::Device* device) {
     frostEffect->Shutdown();
     frostEffect.reset();
   }
+  if (frostEffect) frostEffect->position = hurtBox.center;  // the frost goes where the player is pushed
 }
 
 void Player::UpdateDamageOverTime(float dt) {

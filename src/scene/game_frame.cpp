@@ -20,7 +20,7 @@ namespace {
 
 constexpr float kFrustumFar = 10000.0f;
 constexpr float kModelScale = 0.035f;  // the cyborg and its decoy are modelled in centimetres
-constexpr float kBossScale = 8.5f, kRobotScale = 2.5f;
+constexpr float kBossScale = 8.5f, kDroneScale = 0.4f, kRobotScale = 2.5f;
 constexpr float kEnemyLineReach = 5.0f;
 
 // Everything one frame's draws share.
@@ -119,9 +119,11 @@ xm::mat4 EnemyFacing(const glm::vec3& enemy, const glm::vec3& target) {
   return facing;
 }
 
-// The boss is drawn far larger than the other robots. The flying drones
-// (0.4) join here once their kinds exist.
-float EnemyDrawScale(const Enemy& enemy) { return enemy.IsSpiderBoss() ? kBossScale : kRobotScale; }
+// The boss is drawn far larger than the ground robots, the drones smaller.
+float EnemyDrawScale(const Enemy& enemy) {
+  if (enemy.IsSpiderBoss()) return kBossScale;
+  return enemy.IsFlyingDrone() ? kDroneScale : kRobotScale;
+}
 
 // World of a pickup: spinning by its phase and bobbing one unit around its body.
 xm::mat4 PickupWorld(const GameObject& pickup) {

@@ -16,15 +16,14 @@ namespace {
 // Centres of the pause menu's buttons (x = 0.75 w, from the page's layout).
 constexpr ScreenPoint kResumeButton{1440, 420}, kPauseMainMenuButton{1440, 780};
 
-// Seed 3 makes the first release a ground robot: the drones are not built
-// yet, and a wave whose first release is a drone is empty and counts as
-// cleared at once.
 constexpr const char* kFields =
     "seed 3\n"
     "report state previousState world playerHealth enemies round countdown page:mainMenu page:hud "
     "visible:reticle page:pause sound:battle sound:menu missingFiles\n";
 
 using Expected = std::vector<std::pair<std::string, std::string>>;
+
+constexpr const char* kNoEnemies = "0 melee:0 bomb:0 laser:0 chain:0 rocket:0 boss:0";
 
 void ExpectFields(const ReportSections& report, const std::string& frame, const Expected& expected) {
   const auto& fields = report.at(frame);
@@ -46,7 +45,7 @@ TEST_F(PlayingSession, StartCountdownWavePauseAndBackToTheMenu) {
                                      "423 dump\n" + TapKey(430) + ClickAt(435, kPauseMainMenuButton) +
                                      "440 dump\n442 quit\n");
   ExpectFields(r, "frame 9",
-               {{"state", "4"}, {"world", "1"}, {"playerHealth", "500"}, {"enemies", "0"}, {"round", "0"},
+               {{"state", "4"}, {"world", "1"}, {"playerHealth", "500"}, {"enemies", kNoEnemies}, {"round", "0"},
                 {"page:mainMenu", "0"}, {"visible:reticle", "1"}, {"sound:battle", "playing"}});
 
   const float counting = std::stof(r.at("frame 200").at("countdown"));
@@ -55,7 +54,7 @@ TEST_F(PlayingSession, StartCountdownWavePauseAndBackToTheMenu) {
   EXPECT_GT(counting, 0.0f);
 
   ExpectFields(r, "frame 400", {{"state", "4"}, {"round", "1"}, {"countdown", "0.000000"}});
-  EXPECT_NE(r.at("frame 400").at("enemies"), "0") << "robots come out once wave 1 starts";
+  EXPECT_NE(r.at("frame 400").at("enemies"), kNoEnemies) << "robots come out once wave 1 starts";
 
   ExpectFields(r, "frame 413",
                {{"state", "2"}, {"page:pause", "1"}, {"page:hud", "0"}, {"sound:battle", "paused"}});
@@ -74,7 +73,7 @@ TEST_F(PlayingSession, ASecondGameStartsFromAFreshWorld) {
   const ReportSections r = RunScript(std::string(kFields) + SkipSplash() + ClickAt(5, kStartButton) +
                                      TapKey(400) + ClickAt(405, kPauseMainMenuButton) + ClickAt(415, kStartButton) +
                                      "420 dump\n" + "421 close\n");
-  ExpectFields(r, "frame 420", {{"state", "4"}, {"world", "1"}, {"round", "0"}, {"enemies", "0"}});
+  ExpectFields(r, "frame 420", {{"state", "4"}, {"world", "1"}, {"round", "0"}, {"enemies", kNoEnemies}});
   EXPECT_GT(std::stof(r.at("frame 420").at("countdown")), 4.5f);
 }
 

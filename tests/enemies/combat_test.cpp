@@ -1,58 +1,12 @@
 // The combat rules on real robots from the generated content: bullets
-// through heads and bodies, kills and their payout, the melee strike.
+// through heads and bodies, kills and their payout, the melee strike aimed
+// by the real controller chain.
 #include <cstdlib>
+#include <numbers>
 
-#include "enemy_fixture.h"
-#include "enemies/combat_rules.h"
+#include "combat_fixture.h"
 
 namespace {
-
-class Combat : public EnemyFixture {
- protected:
-  void TearDown() override {
-    for (Bullet* bullet : bullets) {
-      bullet->Release();
-      delete bullet;
-    }
-    for (Pickup* pickup : pickups) {
-      pickup->Release();
-      delete pickup;
-    }
-    for (ParticleEmitter* sparks : hitEffects) {
-      sparks->Shutdown();
-      delete sparks;
-    }
-    EnemyFixture::TearDown();
-  }
-
-  // A player bullet two units short of `aim`, flying at it horizontally.
-  Bullet& ShootAt(const glm::vec3& aim) {
-    auto* bullet = new Bullet();
-    bullets.push_back(bullet);
-    const glm::vec3 direction{1.0f, 0.0f, 0.0f};
-    bullet->Launch(nullptr, "Assets/PlayerBullet.mesh", direction, aim - direction * 2.0f, bullet_tags::Player, 50.0f);
-    return *bullet;
-  }
-  void Hit(Bullet& bullet) { HitEnemiesWithBullet(bullet, World()); }
-  CombatWorld World() {
-    return {*player, enemies, sounds, &engine, pickups, smokeEffects, hitEffects, debris, nullptr, 1.0f, indicators};
-  }
-  float WeaponDamage() const { return player->currentWeapon->damage; }
-
-  // A robot shot of `tag` at the player's box, travelling along `travel`.
-  Bullet& ShootPlayer(const char* tag, const glm::vec3& travel, float offset = 0.5f) {
-    player->hurtBox.center = player->body->position + glm::vec3(0.0f, 1.0f, 0.0f);
-    auto* shot = new Bullet();
-    bullets.push_back(shot);
-    shot->Launch(nullptr, "Assets/PlayerBullet.mesh", travel, player->hurtBox.center - travel * offset, tag, 30.0f);
-    return *shot;
-  }
-
-  std::vector<Bullet*> bullets;
-  std::vector<Pickup*> pickups;
-  SmokeEffects hitEffects;
-  float indicators[3] = {0.0f, 0.0f, 0.0f};
-};
 
 TEST_F(Combat, RobotShotsOnThePlayerHaveTheirTagsEffectAndAreUsedUp) {
   struct Case {
@@ -117,17 +71,20 @@ TEST_F(Combat, HeadAndBodyShotsScoreDamageAndSpendTheBulletAsTheirRulesSay) {
   }
 }
 
-TEST_F(Combat, ABulletThroughTwoHeadsScoresBothAndStopsAtTheSecond) {
+// The second head spends the bullet, but every head it touches in that
+// frame is still scored; from the next frame on it is gone.
+TEST_F(Combat, ABulletThroughHeadsScoresEveryHeadOfItsLastFrame) {
   Target& first = *AddTarget({0.0f, 2.0f, 20.0f});
   Target& second = *AddTarget({0.5f, 2.0f, 20.0f});
-  Target& third = *AddTarget({0.25f, 2.0f, 20.0f});  // in line, but after the second in the list
+  Target& third = *AddTarget({0.25f, 2.0f, 20.0f});  // in line, after the second in the list
+  Target& aside = *AddTarget({0.25f, 2.0f, 30.0f});
   Bullet& bullet = ShootAt(first.GetHitSphere(1).center);
   Hit(bullet);
-  EXPECT_EQ(player->headshotHits, 2);
-  EXPECT_EQ(bullet.headHits, 2);
+  EXPECT_EQ(player->headshotHits, 3);
   EXPECT_TRUE(bullet.finished);
   EXPECT_FLOAT_EQ(first.health, second.health);
-  EXPECT_LT(second.health, third.health);
+  EXPECT_FLOAT_EQ(second.health, third.health);
+  EXPECT_GT(aside.health, third.health);
 }
 
 TEST_F(Combat, ABulletOnABombIsAHeadshotThatSetsItOffButPaysOnlyAKill) {
@@ -199,12 +156,14 @@ TEST_F(Combat, AKillRollsADropThatASeedReplaysAtTheRobot) {
 }
 
 TEST_F(Combat, MeleeLandsInFrontWithinReachAndDamagesOncePerWait) {
-  player->body->direction = {0.0f, 0.0f, 2.0f};
+  const glm::vec3 ahead = LookWithYaw(0.6f);
+  const glm::vec3 side = glm::cross(ahead, glm::vec3(0.0f, 1.0f, 0.0f));
+  const glm::vec3 at = player->body->position;
   player->actionClipPlaying = true;
-  Target& front = *AddTarget({0.0f, 2.0f, 3.0f});
-  Target& behind = *AddTarget({0.0f, 2.0f, -3.0f});
-  Target& far = *AddTarget({0.0f, 2.0f, 5.5f});
-  Target& aside = *AddTarget({3.0f, 2.0f, 1.0f});
+  Target& front = *AddTarget(at + ahead * 3.0f);
+  Target& behind = *AddTarget(at - ahead * 3.0f);
+  Target& far = *AddTarget(at + ahead * 5.5f);
+  Target& aside = *AddTarget(at + side * 3.0f + ahead);
   const float fullHealth = front.health;
   constexpr int kFrames = 45;  // 0.75 s: the strike lands at 0 s and 0.5 s
   for (int frame = 0; frame < kFrames; ++frame) {
@@ -214,14 +173,14 @@ TEST_F(Combat, MeleeLandsInFrontWithinReachAndDamagesOncePerWait) {
   EXPECT_EQ(player->points, 25 * kFrames);
   EXPECT_EQ(player->meleeHits, kFrames);
   EXPECT_FLOAT_EQ(fullHealth - front.health, 2.0f * player->meleeDamage);
-  EXPECT_GT(front.body->velocity.z, 0.0f);
+  EXPECT_GT(glm::dot(front.body->velocity, ahead), 0.0f) << "pushed away from the player";
   for (const Target* spared : {&behind, &far, &aside}) EXPECT_EQ(spared->health, fullHealth);
 }
 
 TEST_F(Combat, AMeleeKillPaysOnceAndLeavesTheWeaponsKillsAlone) {
-  player->body->direction = {1.0f, 0.0f, 0.0f};
+  const glm::vec3 ahead = LookWithYaw(std::numbers::pi_v<float>);
   player->actionClipPlaying = true;
-  Target& robot = *AddTarget({2.0f, 2.0f, 0.0f});
+  Target& robot = *AddTarget(player->body->position + ahead * 2.0f);
   robot.health = 1.0f;
   robot.reward = 10;
   RunMeleePass(World());
@@ -234,7 +193,7 @@ TEST_F(Combat, AMeleeKillPaysOnceAndLeavesTheWeaponsKillsAlone) {
   EXPECT_EQ(player->currentWeapon->kills, 0);
 
   player->actionClipPlaying = false;
-  Target& other = *AddTarget({2.0f, 2.0f, 0.5f});
+  Target& other = *AddTarget(player->body->position + ahead * 2.0f + glm::vec3(0.5f, 0.0f, 0.0f));
   const float health = other.health;
   RunMeleePass(World());
   EXPECT_EQ(other.health, health);

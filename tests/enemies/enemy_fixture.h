@@ -9,6 +9,8 @@
 
 #include "../player/player_fixture.h"
 #include "enemies/bomb_enemy.h"
+#include "enemies/boss.h"
+#include "enemies/flying_enemy.h"
 #include "enemies/target.h"
 #include "platform/clock.h"
 
@@ -24,6 +26,11 @@ class EnemyFixture : public PlayerFixture {
     player->body->velocity = glm::vec3(0.0f);
   }
   void TearDown() override {
+    for (Bullet* shot : projectiles) {
+      physics.RemoveDynamicBody(shot->body.get());
+      shot->Release();
+      delete shot;
+    }
     for (Enemy* enemy : enemies) {
       enemy->Release();
       delete enemy;
@@ -59,6 +66,20 @@ class EnemyFixture : public PlayerFixture {
     return bomb;
   }
 
+  // A drone of wave 1 with its clip and the spawner's weightless box body.
+  template <class Kind>
+  Kind* AddDrone(const glm::vec3& at) {
+    auto* drone = new Kind(&engine);
+    EXPECT_TRUE(drone->Setup(nullptr, TraitsOf(drone->GetKind()).mesh, at, 1));
+    drone->AddClip(TraitsOf(drone->GetKind()).clip, 0);
+    drone->currentClip = drone->clips[0].get();
+    drone->body->mass = 0.0f;
+    drone->body->kind = BodyKind::Box;
+    enemies.push_back(drone);
+    return drone;
+  }
+  ShotWorld Shots() { return {*player, projectiles, nullptr, physics, smokeEffects, sounds, &engine, 1.0f}; }
+
   // One frame of the robot with the clock moved on by the frame time.
   void Frame(Target& robot, float dt = kFrame) {
     clock.Advance(dt);
@@ -67,6 +88,10 @@ class EnemyFixture : public PlayerFixture {
   void Frame(BombEnemy& bomb, float dt = kFrame) {
     clock.Advance(dt);
     bomb.Think(dt, *player, sounds, &engine, enemies, smokeEffects, debris, 1.0f);
+  }
+  void Frame(Drone& drone, float dt = kFrame) {
+    clock.Advance(dt);
+    drone.Think(dt, Shots());
   }
   void ActivateDecoy(const glm::vec3& at) {
     player->decoyActive = true;
@@ -79,4 +104,5 @@ class EnemyFixture : public PlayerFixture {
   SoundList sounds;
   SmokeEffects smokeEffects;
   DebrisList debris;
+  std::vector<Bullet*> projectiles;
 };

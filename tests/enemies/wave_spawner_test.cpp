@@ -1,9 +1,12 @@
 // The wave spawner on the real robots, physics world and loopback audio:
 // wave sizes, the release cadence and spawn points, the seeded choice of
-// kinds, removal of the dead and of lost robots, tear-down and replay.
+// kinds, the boss waves, removal of the dead and of lost robots, tear-down
+// and replay.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "enemies/wave_spawner.h"
@@ -11,9 +14,6 @@
 #include "platform/random.h"
 
 namespace {
-
-// What a release produced: a bomb, a melee robot, or nothing (a drone slot).
-enum class Released { Nothing, Bomb, Melee };
 
 class WaveSpawnerTest : public EnemyFixture {
  protected:
@@ -27,29 +27,34 @@ class WaveSpawnerTest : public EnemyFixture {
   }
 
   // One spawner frame with the clock moved on; returns what was released.
-  Released Step(float dt, bool suspended = false) {
+  std::optional<RobotKind> Step(float dt, bool suspended = false) {
     clock.Advance(dt);
     const uint32_t before = spawner.GetSpawnedThisWave();
     const std::vector<Enemy*>& list = spawner.GetEnemies();
     const Enemy* lastBefore = list.empty() ? nullptr : list.back();
     spawner.Update(dt, World(), suspended);
-    if (spawner.GetSpawnedThisWave() == before || list.empty() || list.back() == lastBefore) return Released::Nothing;
-    return dynamic_cast<BombEnemy*>(list.back()) ? Released::Bomb : Released::Melee;
+    if (spawner.GetSpawnedThisWave() == before || list.empty() || list.back() == lastBefore) return std::nullopt;
+    return KindOf(*list.back());
   }
   WaveWorld World() {
-    return {*player, trees, explosiveBarrels, freezeBarrels, physics, smokeEffects, debris, &engine};
+    return {*player, trees, explosiveBarrels, freezeBarrels, physics, smokeEffects, debris, &engine, projectiles};
   }
-  // Starts waves until `wave` is the current one.
+  // Starts waves until `wave` is the current one, each on an empty arena
+  // (so only the last boss wave's boss is left).
   void StartWave(uint32_t wave) {
-    while (spawner.GetWaveNumber() < wave) spawner.StartNextWave(physics, *player, &engine);
+    while (spawner.GetWaveNumber() < wave) {
+      spawner.DestroyAll(physics);
+      spawner.StartNextWave(physics, *player, &engine);
+    }
   }
   // Frames of 0.36 s (a release every other frame) until the wave is out.
-  std::vector<Released> ReleaseWholeWave() {
-    std::vector<Released> kinds;
+  std::vector<RobotKind> ReleaseWholeWave() {
+    std::vector<RobotKind> kinds;
     for (int frame = 0; frame < 200 && spawner.GetSpawnedThisWave() < spawner.GetSpawnLimit(); ++frame) {
       const uint32_t before = spawner.GetSpawnedThisWave();
-      const Released kind = Step(0.36f);
-      if (spawner.GetSpawnedThisWave() != before) kinds.push_back(kind);
+      const std::optional<RobotKind> kind = Step(0.36f);
+      EXPECT_EQ(kind.has_value(), spawner.GetSpawnedThisWave() != before) << "every release makes a robot";
+      if (kind) kinds.push_back(*kind);
     }
     return kinds;
   }
@@ -104,7 +109,56 @@ TEST_F(WaveSpawnerTest, NothingIsReleasedBeforeTheFirstWaveOrBesideTheFirstBoss)
   StartWave(3);
   for (int frame = 0; frame < 20; ++frame) Step(0.5f);
   EXPECT_EQ(spawner.GetSpawnedThisWave(), 1u);  // the boss's slot
-  EXPECT_TRUE(spawner.GetEnemies().empty());
+  ASSERT_EQ(spawner.GetEnemies().size(), 1u);
+  EXPECT_EQ(KindOf(*spawner.GetEnemies()[0]), RobotKind::SpiderBoss);
+}
+
+// The boss of each boss wave: health and chase gain grow with the boss
+// count, its heavy body is an obstacle rather than a robot, its six clips.
+TEST_F(WaveSpawnerTest, EachBossWaveOpensWithAStrongerBoss) {
+  for (uint32_t bossNumber : {1u, 2u}) {
+    StartWave(3 * bossNumber);
+    const auto* boss = dynamic_cast<const Boss*>(spawner.GetEnemies().front());
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->maxHealth, (bossNumber + 6) * 300);
+    EXPECT_FLOAT_EQ(boss->GetHealth(), static_cast<float>(boss->maxHealth));
+    EXPECT_FLOAT_EQ(boss->speed, static_cast<float>(bossNumber) / 10.0f + 0.6f);
+    EXPECT_EQ(boss->body->position, glm::vec3(0.0f, 3.0f, 0.0f));
+    EXPECT_FLOAT_EQ(boss->body->mass, 1000.0f);
+    EXPECT_EQ(boss->body->box.halfExtents, glm::vec3(1.0f, 2.5f, 1.0f));
+    ASSERT_EQ(boss->hitSpheres.size(), 1u);
+    EXPECT_FLOAT_EQ(boss->hitSpheres[0].radius, 2.5f);
+    EXPECT_EQ(boss->clips.size(), 6u);
+    EXPECT_EQ(boss->currentClip, boss->clips[Boss::kWalkClip].get());
+    EXPECT_EQ(boss->attackPhase, BossPhase::Chase);
+    EXPECT_TRUE(physics.Holds(boss->body.get()));
+    spawner.DestroyAll(physics);
+  }
+}
+
+// Every release makes its robot: across seeds 1 to 20 each of the first
+// seven waves brings exactly its size (a boss wave the boss and its escort).
+TEST_F(WaveSpawnerTest, EveryWaveBringsItsWholeSizeAcrossSeeds) {
+  struct Size {
+    uint32_t least, most;
+  };
+  const Size sizes[] = {{3, 4}, {6, 7}, {1, 1}, {12, 13}, {15, 16}, {3, 5}, {21, 22}};
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    std::srand(seed);
+    WaveSpawner waves;
+    waves.Initialize(nullptr, volumes);
+    std::srand(seed);
+    for (const Size& size : sizes) {
+      waves.StartNextWave(physics, *player, &engine);
+      for (int frame = 0; frame < 100 && waves.GetSpawnedThisWave() < waves.GetSpawnLimit(); ++frame)
+        waves.Update(0.36f, World(), false);
+      for (int frame = 0; frame < 3; ++frame) waves.Update(0.36f, World(), false);  // nothing more comes
+      const auto count = static_cast<uint32_t>(waves.GetEnemies().size());
+      EXPECT_GE(count, size.least) << "seed " << seed << " wave " << waves.GetWaveNumber();
+      EXPECT_LE(count, size.most) << "seed " << seed << " wave " << waves.GetWaveNumber();
+      waves.DestroyAll(physics);
+    }
+  }
 }
 
 TEST_F(WaveSpawnerTest, ReleasesOnlyOnTheFrameAfterTheTimerPasses035) {
@@ -131,16 +185,17 @@ TEST_F(WaveSpawnerTest, ReleasesOnlyOnTheFrameAfterTheTimerPasses035) {
 
 TEST_F(WaveSpawnerTest, ReleasedRobotsStandAtASpawnPointRegisteredWithPhysics) {
   StartWave(7);
-  const std::vector<Released> kinds = ReleaseWholeWave();
+  const std::vector<RobotKind> kinds = ReleaseWholeWave();
   EXPECT_EQ(kinds.size(), spawner.GetSpawnLimit());
   ASSERT_FALSE(spawner.GetEnemies().empty());
   for (Enemy* enemy : spawner.GetEnemies()) {
+    const bool ground = GroundRobotKind(*enemy).has_value();
     EXPECT_TRUE(AtSpawnPoint(*enemy));
-    EXPECT_FLOAT_EQ(enemy->body->position.y, WaveSpawner::kGroundFloor);
+    EXPECT_FLOAT_EQ(enemy->body->position.y, ground ? WaveSpawner::kGroundFloor : WaveSpawner::kAirFloor);
     EXPECT_EQ(enemy->body->kind, BodyKind::Box);
     EXPECT_EQ(enemy->body->box.halfExtents, glm::vec3(1.0f, 2.5f, 1.0f));
     EXPECT_FLOAT_EQ(enemy->body->sphere.radius, 1.5f);
-    EXPECT_FLOAT_EQ(enemy->body->mass, WaveSpawner::kReleasedMass);
+    EXPECT_FLOAT_EQ(enemy->body->mass, ground ? WaveSpawner::kReleasedMass : 0.0f);
     EXPECT_EQ(enemy->GetReward(), 10u);
     EXPECT_TRUE(physics.Holds(enemy->body.get()));
     ASSERT_NE(enemy->currentClip, nullptr);
@@ -150,7 +205,7 @@ TEST_F(WaveSpawnerTest, ReleasedRobotsStandAtASpawnPointRegisteredWithPhysics) {
 
 TEST_F(WaveSpawnerTest, TheBetweenWavesFlagHoldsReleasesBack) {
   StartWave(1);
-  for (int frame = 0; frame < 10; ++frame) EXPECT_EQ(Step(0.5f, true), Released::Nothing);
+  for (int frame = 0; frame < 10; ++frame) EXPECT_EQ(Step(0.5f, true), std::nullopt);
   EXPECT_EQ(spawner.GetSpawnedThisWave(), 0u);
   Step(0.01f);  // the timer ran on while held: the first free frame releases
   EXPECT_EQ(spawner.GetSpawnedThisWave(), 1u);
@@ -166,41 +221,42 @@ TEST_F(WaveSpawnerTest, KindAndSpawnPointComeFromTheDrawsInOrder) {
     one.Update(0.4f, World(), false);
     // The same draws by hand: kind (1 to 3 draws), then the spawn point.
     std::srand(seed);
-    Released expected = Released::Nothing;
-    if (platform::Rand() % 8 == 0)
-      expected = Released::Bomb;
-    else if (platform::Rand() % 3 != 0)
-      expected = Released::Melee;
-    else
-      platform::Rand();
-    const glm::vec3 point = spawner.GetSpawnPoints()[static_cast<std::size_t>(platform::Rand() % 4)];
-    if (expected == Released::Nothing) {
-      EXPECT_TRUE(one.GetEnemies().empty()) << "seed " << seed;
-    } else {
-      ASSERT_EQ(one.GetEnemies().size(), 1u) << "seed " << seed;
-      const Enemy& robot = *one.GetEnemies()[0];
-      EXPECT_EQ(dynamic_cast<const BombEnemy*>(&robot) != nullptr, expected == Released::Bomb) << "seed " << seed;
-      EXPECT_EQ(robot.body->position.x, point.x) << "seed " << seed;
-      EXPECT_EQ(robot.body->position.z, point.z) << "seed " << seed;
+    RobotKind expected = RobotKind::Melee;
+    if (platform::Rand() % 8 == 0) {
+      expected = RobotKind::Bomb;
+    } else if (platform::Rand() % 3 == 0) {
+      const int drone = platform::Rand() % 6;
+      expected = drone == 0 ? RobotKind::RocketDrone : drone <= 3 ? RobotKind::LaserDrone : RobotKind::ChainGunDrone;
     }
+    const glm::vec3 point = spawner.GetSpawnPoints()[static_cast<std::size_t>(platform::Rand() % 4)];
+    ASSERT_EQ(one.GetEnemies().size(), 1u) << "seed " << seed;
+    const Enemy& robot = *one.GetEnemies()[0];
+    EXPECT_EQ(KindOf(robot), expected) << "seed " << seed;
+    EXPECT_EQ(robot.body->position.x, point.x) << "seed " << seed;
+    EXPECT_EQ(robot.body->position.z, point.z) << "seed " << seed;
     one.DestroyAll(physics);
   }
 }
 
 TEST_F(WaveSpawnerTest, KindSharesMatchTheOdds) {
   std::srand(99);
-  int counts[3] = {};
+  std::map<RobotKind, int> counts;
   StartWave(1);
   while (spawner.GetWaveNumber() < 19) {
-    for (Released kind : ReleaseWholeWave()) ++counts[static_cast<int>(kind)];
+    for (RobotKind kind : ReleaseWholeWave()) ++counts[kind];
     spawner.DestroyAll(physics);
     spawner.StartNextWave(physics, *player, &engine);
   }
-  const double total = counts[0] + counts[1] + counts[2];
+  double total = 0.0;
+  for (const auto& [kind, count] : counts) total += count;
   ASSERT_GT(total, 300.0);
-  EXPECT_NEAR(counts[static_cast<int>(Released::Bomb)] / total, 0.125, 0.04);
-  EXPECT_NEAR(counts[static_cast<int>(Released::Melee)] / total, 0.583, 0.06);
-  EXPECT_NEAR(counts[static_cast<int>(Released::Nothing)] / total, 0.292, 0.06);  // the drones' share
+  const std::pair<RobotKind, double> shares[] = {{RobotKind::Bomb, 0.125},
+                                                 {RobotKind::Melee, 0.583},
+                                                 {RobotKind::LaserDrone, 0.146},
+                                                 {RobotKind::ChainGunDrone, 0.097},
+                                                 {RobotKind::RocketDrone, 0.049}};
+  for (const auto& [kind, share] : shares)
+    EXPECT_NEAR(counts[kind] / total, share, 0.05) << static_cast<int>(kind);
 }
 
 TEST_F(WaveSpawnerTest, OneDeadEnemyLeavesPerFrameWithItsBodyOutOfPhysics) {
@@ -305,7 +361,8 @@ TEST_F(WaveSpawnerTest, RobotsNeverSinkBelowTheGroundFloor) {
   ReleaseWholeWave();
   for (Enemy* enemy : spawner.GetEnemies()) enemy->body->position.y = -3.0f;
   Step(kFrame);
-  for (const Enemy* enemy : spawner.GetEnemies()) EXPECT_FLOAT_EQ(enemy->body->position.y, 2.0f);
+  for (const Enemy* enemy : spawner.GetEnemies())
+    EXPECT_FLOAT_EQ(enemy->body->position.y, GroundRobotKind(*enemy) ? 2.0f : 1.0f);
 }
 
 TEST_F(WaveSpawnerTest, FinishedSoundsAreFreed) {

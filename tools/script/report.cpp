@@ -1,4 +1,5 @@
 // Report fields: the parts of the running game a script can ask about.
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -141,6 +142,31 @@ std::string ElementField(BaseUIElement& element, const std::string& field) {
   return "?";
 }
 
+// The living enemies: their number, then how many of each kind.
+std::string EnemyCounts(WaveSpawner& spawner) {
+  const std::pair<const char*, RobotKind> kinds[] = {
+      {"melee", RobotKind::Melee},          {"bomb", RobotKind::Bomb},
+      {"laser", RobotKind::LaserDrone},     {"chain", RobotKind::ChainGunDrone},
+      {"rocket", RobotKind::RocketDrone},   {"boss", RobotKind::SpiderBoss}};
+  const std::vector<Enemy*>& enemies = spawner.GetEnemies();
+  const auto alive = [&](std::optional<RobotKind> kind) {
+    return std::count_if(enemies.begin(), enemies.end(),
+                         [&](const Enemy* e) { return !e->IsDead() && (!kind || KindOf(*e) == *kind); });
+  };
+  std::string text = std::to_string(alive(std::nullopt));
+  for (const auto& [name, kind] : kinds) text += std::string(" ") + name + ":" + std::to_string(alive(kind));
+  return text;
+}
+
+// The first boss in the list: its phase number, health and maximum health.
+std::string BossState(WaveSpawner& spawner) {
+  for (const Enemy* enemy : spawner.GetEnemies())
+    if (const auto* boss = dynamic_cast<const Boss*>(enemy))
+      return std::to_string(static_cast<uint32_t>(boss->attackPhase)) + " " + Number(boss->health) + " " +
+             std::to_string(boss->maxHealth);
+  return "none";
+}
+
 const std::map<std::string, Field>& Fields() {
   static const std::map<std::string, Field> fields = {
       {"state", [](Application& a) { return std::to_string(static_cast<uint32_t>(a.game->state)); }},
@@ -202,10 +228,8 @@ const std::map<std::string, Field>& Fields() {
          if (!a.game->player || !a.game->player->body) return std::string("none");
          return Triple(a.game->player->body->position);
        }},
-      {"enemies",
-       [](Application& a) {
-         return a.game->spawner ? std::to_string(a.game->spawner->GetEnemies().size()) : std::string("none");
-       }},
+      {"enemies", [](Application& a) { return a.game->spawner ? EnemyCounts(*a.game->spawner) : "none"; }},
+      {"boss", [](Application& a) { return a.game->spawner ? BossState(*a.game->spawner) : "none"; }},
       {"round", [](Application& a) { return std::to_string(a.game->round); }},
       {"cameraYaw", [](Application& a) { return CameraField(*a.game, "cameraYaw"); }},
       {"cameraPitch", [](Application& a) { return CameraField(*a.game, "cameraPitch"); }},

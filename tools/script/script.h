@@ -24,6 +24,7 @@
 //   <f> capture-screen <xwd> <png>  converts an Xvfb frame buffer file (-fbdir) to PNG
 //   <f> force-state <n>             puts the game straight into state n (0..8)
 //   <f> place-player <x> <z>        stands the player at (x, 1, z), at rest (needs a game)
+//   <f> spawn <kind> <x> <z>        one enemy (melee bomb laser chain rocket boss) at (x, z)
 //   <f> dump                        writes the report fields as they are after the frame
 #pragma once
 

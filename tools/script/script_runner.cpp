@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
+#include "enemies/wave_spawner.h"
 #include "platform/missing_files.h"
 #include "platform/scripted_input.h"
 #include "platform/system.h"
@@ -45,6 +47,24 @@ void PlacePlayer(Game& game, float x, float z) {
   body.position = {x, 1.0f, z};
   body.velocity = glm::vec3(0.0f);
   body.SyncVolumes();
+}
+
+// One enemy of a named kind placed as the spawner would, in a running game.
+void SpawnCommand(Game& game, const std::vector<std::string>& w) {
+  const std::map<std::string, RobotKind> kinds = {
+      {"melee", RobotKind::Melee},        {"bomb", RobotKind::Bomb},          {"laser", RobotKind::LaserDrone},
+      {"chain", RobotKind::ChainGunDrone}, {"rocket", RobotKind::RocketDrone}, {"boss", RobotKind::SpiderBoss}};
+  const auto kind = kinds.find(w[1]);
+  if (kind == kinds.end()) {
+    std::fprintf(stderr, "script: unknown enemy kind '%s'\n", w[1].c_str());
+    return;
+  }
+  if (!game.spawner) {
+    std::fprintf(stderr, "script: spawn needs a running game\n");
+    return;
+  }
+  game.spawner->Spawn(kind->second, std::strtof(w[2].c_str(), nullptr), std::strtof(w[3].c_str(), nullptr),
+                      *game.physics, game.sounds.audioEngine.get());
 }
 
 }  // namespace
@@ -111,6 +131,7 @@ void ScriptRunner::Execute(Application& application, const ScriptCommand& comman
   else if (w[0] == "force-state") application.game->state = static_cast<GameState>(std::atoi(w[1].c_str()));
   else if (w[0] == "place-player") PlacePlayer(*application.game, std::strtof(w[1].c_str(), nullptr),
                                                std::strtof(w[2].c_str(), nullptr));
+  else if (w[0] == "spawn") SpawnCommand(*application.game, w);
 }
 
 void ScriptRunner::Dump(Application& application, const std::string& heading) {

@@ -1,0 +1,160 @@
+#include "enemies/boss.h"
+
+#include <limits>
+
+#include "platform/clock.h"
+#include "platform/random.h"
+
+namespace {
+const char* const kGunSoundFile = "Assets/Audio/EnemyEffects/Boss_Regular.wav";
+const char* const kWebSoundFile = "Assets/Audio/EnemyEffects/Boss_Web.wav";
+const char* const kPoisonSoundFile = "Assets/Audio/EnemyEffects/Boss_Poison.wav";
+const char* const kHalfHealthLine = "WhyWontYouDie.wav";
+const glm::vec3 kHitSphereOffset{0.0f, 2.0f, 0.0f};
+constexpr float kWalkClipDistance = 8.0f, kLightAttackDistance = 7.5f;
+constexpr float kWebSeconds = 3.0f, kPoisonSeconds = 5.0f;
+constexpr float kBitePush = 5.0f;
+constexpr float kClimbReach = 4.5f;
+constexpr float kClimbAim = 8.0f;  // it climbs toward this height and stops at the tree top
+
+bool IsUnset(const glm::vec3& point) {
+  const float epsilon = std::numeric_limits<float>::epsilon();
+  return std::abs(point.x) <= epsilon && std::abs(point.y) <= epsilon && std::abs(point.z) <= epsilon;
+}
+
+// The earliest of the nearest trees.
+glm::vec3 NearestTree(const glm::vec3& from, const std::vector<GameObject*>& trees) {
+  glm::vec3 nearest(0.0f);
+  float best = std::numeric_limits<float>::max();
+  for (const GameObject* tree : trees) {
+    if (!tree || !tree->body) continue;
+    const float distance = glm::length(tree->body->position - from);
+    if (distance < best) {
+      best = distance;
+      nearest = tree->body->position;
+    }
+  }
+  return nearest;
+}
+}  // namespace
+
+Boss::Boss(platform::AudioEngine* engine)
+    : Enemy(engine),
+      gunSound(std::make_unique<PositionalSound>(kGunSoundFile, engine)),
+      webSound(std::make_unique<PositionalSound>(kWebSoundFile, engine)),
+      poisonSound(std::make_unique<PositionalSound>(kPoisonSoundFile, engine)) {
+  spiderBoss = true;
+  lastStrikeTime = 3.0;
+}
+
+void Boss::Release() {
+  gunSound.reset();
+  webSound.reset();
+  poisonSound.reset();
+  Enemy::Release();
+}
+
+void Boss::Think(float dt, const ShotWorld& world, const std::vector<GameObject*>& trees) {
+  TickTimers(dt);
+  GameObject::Update(dt);
+  phaseTimer -= dt;
+  if (phaseTimer <= 0.0f || phaseChangeForced) {
+    changingPhase = true;
+    phaseTimer = kPhaseSeconds;
+  }
+  if (health > 0.0f && !changingPhase) {
+    switch (attackPhase) {
+      case BossPhase::Chase: Chase(dt, world); break;
+      case BossPhase::Spin: Spin(dt, world); break;
+      case BossPhase::Climb: Climb(world, trees); break;
+    }
+  }
+  if (changingPhase) ChangePhase(world);
+  ExpireHitFlash();
+  if (health <= 0.0f) Die(dt);
+  if (!hitSpheres.empty()) hitSpheres[0].center = body->position + kHitSphereOffset;
+  MaybeSayHalfHealthLine(world);
+}
+
+// Walks at the player throwing webs; close in, it stops and bites once a
+// second, throwing the player back.
+void Boss::Chase(float dt, const ShotWorld& world) {
+  Player& player = world.player;
+  if (!engaged) {
+    Head(player.body->position - body->position);
+    attackTimer += dt;
+    if (attackTimer >= kWebSeconds) {
+      ShootWeb(world);
+      attackTimer = 0.0f;
+    }
+  }
+  const float distance = glm::length(player.body->position - body->position);
+  if (distance > kWalkClipDistance) UseClip(kWalkClip);
+  if (distance <= kLightAttackDistance) UseClip(kLightAttackClip);
+  if (distance > kBiteReach) {
+    engaged = false;
+    return;
+  }
+  engaged = true;
+  const double now = platform::TimeGetTime();
+  if (now < lastStrikeTime + kBiteIntervalMs) return;
+  player.body->velocity += (player.body->position - body->position) * kBitePush;
+  player.TakeDamage(kBiteDamage);
+  lastStrikeTime = now;
+}
+
+// Stands spinning the gun; the poison shot ends the phase next frame.
+void Boss::Spin(float dt, const ShotWorld& world) {
+  attackTimer += dt;
+  UseClip(kGunSpinClip);
+  if (attackTimer < kPoisonSeconds) return;
+  ShootPoison(world);
+  attackTimer = 0.0f;
+}
+
+// Walks to the nearest tree, goes straight up it within reach, and fires
+// from the top.
+void Boss::Climb(const ShotWorld& world, const std::vector<GameObject*>& trees) {
+  if (!climbing && !engaged) {
+    UseClip(kWalkClip);
+    if (IsUnset(climbTarget)) climbTarget = NearestTree(body->position, trees);
+    Head(climbTarget - body->position);
+  }
+  if (climbing && !engaged) Head({0.0f, kClimbAim - body->position.y, 0.0f});
+  if (engaged) {
+    FireGun(world);
+    UseClip(kGunSpinClip);
+    body->position.y = kTreeTop;
+  }
+  if (glm::length(climbTarget - body->position) <= kClimbReach) {
+    climbing = true;
+    climbTarget = glm::vec3(0.0f);
+  }
+  if (body->position.y >= kTreeTop) {
+    engaged = true;
+    climbing = false;
+  }
+}
+
+void Boss::Die(float dt) {
+  UseClip(kDeathClip);
+  body->position.y = kDeathHeight;
+  deathTimer -= dt;
+  if (deathTimer <= 0.0f) MarkDead();
+}
+
+void Boss::MaybeSayHalfHealthLine(const ShotWorld& world) {
+  if (halfHealthLinePlayed || platform::Rand() % 2500 != 0) return;
+  if (health >= static_cast<float>(maxHealth) * 0.5f) return;
+  Say(world, kHalfHealthLine);
+  halfHealthLinePlayed = true;
+}
+
+void Boss::Head(const glm::vec3& d) {
+  body->direction = d;
+  body->velocity = d * speed;
+}
+
+void Boss::UseClip(std::size_t slot) {
+  if (slot < clips.size()) currentClip = clips[slot].get();
+}

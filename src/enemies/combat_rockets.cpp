@@ -1,0 +1,29 @@
+// The rocket drone's rockets: they explode on the trees, at the player and
+// near the ground.
+#include "enemies/combat_rewards.h"
+#include "world/geometry.h"
+
+namespace {
+constexpr float kPlayerReach = 4.5f;
+constexpr float kGroundHeight = 2.0f;
+}  // namespace
+
+void ExplodeRocketAtTree(Bullet& rocket, const CombatWorld& world) {
+  combat::PlayExplosion(world);
+  combat::AddSmoke(world, rocket.body->position, false);
+  rocket.finished = true;
+}
+
+bool ExplodeRocketNearPlayer(Bullet& rocket, const CombatWorld& world) {
+  if (rocket.finished) return false;  // already spent on a tree
+  const Player& player = world.player;
+  const glm::vec3 at = rocket.body->position;
+  const bool touches = glm::distance(at, player.body->position) <= kPlayerReach &&
+                       SphereTouchesAlignedBox(rocket.GetHitSphere(0), player.hurtBox);
+  if (!touches && at.y > kGroundHeight) return false;
+  combat::Blast(world, at, nullptr);
+  rocket.finished = true;
+  combat::PlayExplosion(world);
+  combat::AddSmoke(world, at, false);
+  return true;
+}
