@@ -5,6 +5,7 @@
 #include "effects/particle_emitter.h"
 #include "enemies/wave_spawner.h"
 #include "player/player.h"
+#include "player/shop.h"
 #include "ui/ui_errors.h"
 #include "world/arena.h"
 #include "world/physics_world.h"
@@ -28,6 +29,8 @@ bool Game::Initialize(int layoutWidth, int layoutHeight, platform::Window& windo
   gamePad = std::make_unique<platform::GamePad>();
   if (renderer->GetUIManager()) {
     ApplyKeptSettings();
+    shop = std::make_unique<Shop>(&UI(), UI().device);
+    shop->Initialize(width, height, sounds.audioEngine.get());
     cursorImage = UI().GetCursorImage();
     BuildSplash();
     BuildMainMenu();
@@ -55,6 +58,8 @@ void Game::Shutdown() {
   }
   input.reset();
   firstLogo = secondLogo = nullptr;
+  if (shop) shop->Teardown();
+  shop.reset();
   cursorImage = nullptr;
   for (ElementList* page : {&mainMenuElements, &pauseElements, &hudElements, &hitIndicatorElements,
                             &gameOverElements, &optionsElements, &bossBarElements, &creditsElements,
@@ -98,20 +103,20 @@ void Game::Update(int, int) {
     case GameState::Credits: UpdateCredits(dt); break;
     case GameState::Paused: UpdatePaused(dt); break;
     case GameState::Playing: UpdatePlaying(std::min(dt, kLongestFrameSeconds)); break;
-    // These states need the shop and the end-of-game screen.
-    case GameState::Shop:
-    case GameState::GameOver: break;
+    case GameState::Shop: UpdateShop(dt); break;
+    case GameState::GameOver: UpdateGameOver(); break;
     default: FatalUIError("CRITICAL! Game State Not Set");
   }
   if (before == GameState::Options && state != GameState::Options) KeepSettings();
 }
 
 // The playing frame draws the world, moved by the same capped frame time as
-// its update; every other state draws the menu frame. No shop preview is
-// shown before the shop exists.
+// its update; every other state draws the menu frame with the pause
+// screen's or the shop's preview.
 bool Game::Draw() {
   const float dt = static_cast<float>(timer.Delta());
-  if (state != GameState::Playing || !WorldExists()) return renderer->RenderMenus(state == GameState::Paused, dt, 0);
+  if (state != GameState::Playing || !WorldExists())
+    return renderer->RenderMenus(state == GameState::Paused, dt, shop ? shop->previewNumber : 0);
   const float worldDt = std::min(dt, kLongestFrameSeconds);
   return renderer->RenderGame(player.get(), projectiles, spawner->GetEnemies(), arena->trees, pickups,
                               explosiveBarrels, freezeBarrels, mudPits, smokeEffects, hitEffects, debris,

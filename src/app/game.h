@@ -26,6 +26,7 @@
 #include "effects/debris_burst.h"
 #include "input/input_state.h"
 #include "platform/input_devices.h"
+#include "player/weapon.h"
 #include "scene/renderer.h"
 #include "ui/ui_manager.h"
 
@@ -38,6 +39,7 @@ class ParticleEmitter;
 class PhysicsWorld;
 class Pickup;
 class Player;
+class Shop;
 class WaveSpawner;
 struct CombatWorld;
 
@@ -99,6 +101,12 @@ class Game {
   void RefreshReloading(const Player& displayedPlayer, float dt);
   void RefreshHud(const Player& displayedPlayer, size_t enemiesLeft, float dt);
   void RefreshBossBar(float bossHealth, float bossMaxHealth);
+  // Only the icon of the weapon kind in hand shows; show false hides all three.
+  void ShowWeaponIcon(WeaponKind kind, bool show);
+
+  // Moves the system cursor and the pad-driven cursor together, so the pad
+  // does not warp the pointer back the next frame.
+  void PutCursorAt(int x, int y);
 
   GameState previousState = GameState::None;
   GameState state = GameState::Splash;
@@ -122,6 +130,7 @@ class Game {
   FrameTimer timer;
   Direct3DContext* graphics = nullptr;
   std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<Shop> shop;  // with the UIManager only; its pointers follow the UIManager's rules
   std::unique_ptr<InputState> input;
   int32_t width = 0, height = 0;
   float creditsTimer = 0.0f;
@@ -294,6 +303,10 @@ class Game {
   void StartWave();
   void UpdateBossBar();
   void UpdatePaused(float dt);
+  void UpdateShop(float dt);
+  void LeaveShop();
+  void UpdateGameOver();
+  void HideArenaOverlays();
   void ReleaseWorld();
   void LeaveCredits();
   bool EscapeHeld() const;

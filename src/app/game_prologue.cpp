@@ -2,6 +2,9 @@
 // switch to pad wording, the elements, the volume sliders, the pointer
 // image, audio upkeep, the pad-driven cursor and the keyboard and mouse.
 #include "app/game.h"
+#include "platform/window.h"
+#include "player/shop.h"
+#include "ui/blink.h"
 
 float Game::RunPrologue() {
   timer.Tick();
@@ -13,6 +16,7 @@ float Game::RunPrologue() {
   ApplyVolumeSliders();
   if (cursorImage) cursorImage->SetPosition(CursorPoint(*input));
   sounds.Upkeep();
+  if (state != GameState::Shop && shop) shop->previewNumber = 0;
   MoveVirtualCursor(dt);
   keyboardTracker.Update(keyboard->GetState());
   mouseTracker.Update(mouse->GetState());
@@ -26,6 +30,7 @@ void Game::UseGamepadWording() {
   splashSkipText->SetText("Press Start to Skip");
   creditsSkipText->SetText("Press Start to Skip");
   shopPromptText->SetText("Press B to Enter the Shop");
+  if (shop) shop->UseGamepadWording();
   decoyKeyText->SetText("Y");
   if (controllerCheckBox->IsChecked() != padControl) controllerCheckBox->SetChecked(padControl);
 }
@@ -58,14 +63,11 @@ void Game::MoveVirtualCursor(float dt) {
   platform::SetCursorPos(static_cast<int>(virtualCursor[0]), static_cast<int>(virtualCursor[1]));
 }
 
-// Blinking prompts swing their alpha between 0.5 and 1 at one unit a second.
-void Game::Blink(BaseUIElement& element, float dt) {
-  if (blinkRising) {
-    blinkAlpha += dt;
-    if (blinkAlpha >= 1.0f) blinkRising = false;
-  } else {
-    blinkAlpha -= dt;
-    if (blinkAlpha <= 0.5f) blinkRising = true;
-  }
-  element.color.a = blinkAlpha;
+void Game::PutCursorAt(int x, int y) {
+  virtualCursor[0] = static_cast<float>(x);
+  virtualCursor[1] = static_cast<float>(y);
+  platform::SetCursorPos(x, y);
 }
+
+// Blinking prompts swing their alpha between 0.5 and 1 at one unit a second.
+void Game::Blink(BaseUIElement& element, float dt) { element.color.a = StepBlink(blinkAlpha, blinkRising, dt); }

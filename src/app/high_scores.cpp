@@ -98,6 +98,16 @@ void InsertHighScore(std::vector<HighScoreEntry>& highScores, int32_t score, con
 
 std::string DefaultHighScoresPath() { return platform::WritableFolder() + "/" + kHighScoresFile; }
 
+std::string HighScoreTableText(const std::vector<HighScoreEntry>& highScores) {
+  constexpr std::size_t kLinesShown = 10;
+  std::string text;
+  for (std::size_t i = 0; i < highScores.size() && i < kLinesShown; ++i) {
+    const HighScoreEntry& entry = highScores[i];
+    text += std::to_string(entry.rank) + "." + "       " + std::to_string(entry.score) + "      " + entry.name + "\n";
+  }
+  return text;
+}
+
 std::string HighScoresTemporaryPath(const std::string& path) {
   return path + "." + std::to_string(getpid()) + ".tmp";
 }

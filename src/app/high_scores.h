@@ -43,5 +43,9 @@ void InsertHighScore(std::vector<HighScoreEntry>& highScores, int32_t score, con
 // the file could not be replaced; the old file is then left as it was.
 bool SaveHighScores(const std::vector<HighScoreEntry>& highScores, const std::string& path = DefaultHighScoresPath());
 
+// The game-over page's table: one line per entry of the first ten, rank,
+// ".", seven blanks, score, six blanks, name, line feed.
+std::string HighScoreTableText(const std::vector<HighScoreEntry>& highScores);
+
 // The temporary SaveHighScores writes before renaming it over path.
 std::string HighScoresTemporaryPath(const std::string& path);

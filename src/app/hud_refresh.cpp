@@ -48,12 +48,6 @@ bool EndBuff(const BuffRow& row) {
   return true;
 }
 
-void ShowWeaponIcon(Game& game, WeaponKind kind) {
-  game.pistolIcon->SetVisible(kind == WeaponKind::Pistol);
-  game.submachineGunIcon->SetVisible(kind == WeaponKind::SubMachineGun);
-  game.machineGunIcon->SetVisible(kind == WeaponKind::MachineGun);
-}
-
 void RefreshBuffs(Game& game, const Player& player) {
   const float effectsVolume = game.Volumes().EffectsVolume();
   const BuffRow damage{game.damageBuffText, game.damageBuffIcon};
@@ -87,6 +81,12 @@ void RefreshArrows(float& timer, std::initializer_list<BetterImageElement*> arro
 
 }  // namespace
 
+void Game::ShowWeaponIcon(WeaponKind kind, bool show) {
+  pistolIcon->SetVisible(show && kind == WeaponKind::Pistol);
+  submachineGunIcon->SetVisible(show && kind == WeaponKind::SubMachineGun);
+  machineGunIcon->SetVisible(show && kind == WeaponKind::MachineGun);
+}
+
 void Game::RefreshReloading(const Player& displayedPlayer, float dt) {
   if (!reloadingIcon) return;
   const bool reloading = displayedPlayer.currentWeapon && displayedPlayer.currentWeapon->reloading;
@@ -103,7 +103,7 @@ void Game::RefreshHud(const Player& displayedPlayer, size_t enemiesLeft, float d
   enemiesLeftText->SetText("Enemies Left: " + std::to_string(enemiesLeft));
   healthText->SetText(std::to_string(displayedPlayer.health));
   if (const Weapon* weapon = displayedPlayer.currentWeapon) {
-    ShowWeaponIcon(*this, weapon->kind);
+    ShowWeaponIcon(weapon->kind, true);
     ammoText->SetText(std::to_string(weapon->magazine) + "/" + std::to_string(weapon->reserve));
   }
   totalTime += dt;

@@ -1,11 +1,9 @@
 // The element helpers every page is built with. Each creates one hidden
 // element through the UIManager and, given a page, appends it to the list.
 #include "app/game.h"
+#include "ui/button_faces.h"
 
 namespace {
-
-constexpr const char* kButtonFaces[3] = {"DrawingStuff/RectButton.dds", "DrawingStuff/RectButtonHighlight.dds",
-                                         "DrawingStuff/RectButtonPressed.dds"};
 
 template <class Element>
 Element* Append(ElementList* page, Element* element) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/game.h"
+#include "player/player.h"
 #include "ui/ui_errors.h"
 
 namespace {
@@ -24,7 +25,10 @@ bool Game::ShowCredits(bool show) { return SetListVisible(creditsElements, show)
 
 bool Game::ShowHud(bool show) {
   if (reticle) reticle->SetVisible(show);
-  return SetListVisible(hudElements, show);
+  const bool listTookIt = SetListVisible(hudElements, show);
+  const Weapon* inHand = player ? player->currentWeapon : nullptr;
+  if (pistolIcon) ShowWeaponIcon(inHand ? inHand->kind : WeaponKind::Pistol, show);
+  return listTookIt;
 }
 
 bool Game::ShowGlossary(bool show) {

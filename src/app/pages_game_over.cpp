@@ -9,7 +9,10 @@ void Game::BuildGameOver() {
   scoreText = AddText(page, {Trunc(w / 2 - 600), Trunc(0.29f * h)}, "You Ended With 0 Points", "Coalition_24");
   AddText(page, {Trunc(w / 2 - 650), Trunc(0.1f * h)}, "Game Over", "GameOver150", kRed);
   highScoreText = AddText(page, {Trunc(w / 2 - 650), Trunc(0.4f * h)}, "HighScores", "Coalition_24");
-  gameOverMainMenuButton = AddButton(page, {Trunc(w / 2 + 200), Trunc(0.85f * h)}, "Main Menu",
-                                     [this] { SetState(GameState::MainMenu); });
+  // The world goes before the click sound here, unlike the pause menu's button.
+  gameOverMainMenuButton = AddButton(page, {Trunc(w / 2 + 200), Trunc(0.85f * h)}, "Main Menu", [this] {
+    SetState(GameState::MainMenu);
+    TearDownWorld();
+  });
   AddImage(page, {0, 0}, "DrawingStuff/GameOverBackGround.dds", {width, height});
 }

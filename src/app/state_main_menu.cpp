@@ -33,6 +33,8 @@ void Game::UpdateMainMenu() {
       if (IsShown(hudElements)) Expect(ShowHud(false), "Failed To Disable Player UI for main menu");
       if (IsShown(gameOverElements)) {
         Expect(ShowGameOver(false), "Failed To Hide Game Over Menu for main menu");
+        // The arena's music plays on over the game-over page, never into the menu.
+        StopAtOnce(sounds.battleMusic);
         StopAtOnce(sounds.bossMusic);
         PlayLooped(sounds.menuMusic);
       }

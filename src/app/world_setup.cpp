@@ -4,6 +4,7 @@
 #include "app/game.h"
 #include "enemies/wave_spawner.h"
 #include "player/player_setup.h"
+#include "player/shop.h"
 #include "world/arena.h"
 #include "world/physics_world.h"
 
@@ -15,6 +16,7 @@ void Game::SetUpWorld() {
   gpu::Device* device = graphics ? graphics->GetDevice() : nullptr;
   physics = std::make_unique<PhysicsWorld>();
   player = SetUpPlayer(*physics, device, sounds.audioEngine.get());
+  if (shop) shop->player = player.get();
   arena = std::make_unique<Arena>();
   arena->PlantTrees(*physics, device);
   // The explosive barrels, freeze barrels and mud pits are scattered here,

@@ -8,6 +8,7 @@
 #include "platform/system.h"
 #include "player/bullet.h"
 #include "player/player_setup.h"
+#include "player/shop.h"
 #include "world/arena.h"
 #include "world/physics_world.h"
 #include "world/pickup.h"
@@ -83,5 +84,5 @@ void Game::ReleaseWorld() {
   arena->RemoveBounds(*physics);
   arena.reset();
   physics.reset();
-  // The shop lets go of the player and resets its prices here once it exists.
+  if (shop) shop->EndGame();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -161,6 +162,18 @@ TEST_F(HighScores, FailedRenameRemovesTheTemporary) {
   std::vector<HighScoreEntry> table{{1, 900, "gamma"}};
   EXPECT_FALSE(SaveHighScores(table, file));
   EXPECT_EQ(FolderNames(), std::vector<std::string>{kHighScoresFile});
+}
+
+// The game-over page's table: ten lines at most, each rank, ".", seven
+// blanks, score, six blanks, name and a line feed.
+TEST(HighScoreTable, ShowsTheFirstTenEntriesWithTheirSpacing) {
+  EXPECT_EQ(HighScoreTableText({}), "");
+  std::vector<HighScoreEntry> table;
+  for (int i = 1; i <= 12; ++i) table.push_back({i, 1300 - 100 * i, "p" + std::to_string(i)});
+  const std::string text = HighScoreTableText(table);
+  EXPECT_EQ(text.substr(0, 44), "1.       1200      p1\n2.       1100      p2\n");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10);
+  EXPECT_TRUE(text.ends_with("10.       300      p10\n"));
 }
 
 }  // namespace

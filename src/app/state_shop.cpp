@@ -1,0 +1,44 @@
+// The Shop state: between rounds the shop's page replaces the arena and its
+// music; E or the pad's B goes back to the arena, where the countdown to the
+// next wave starts.
+#include "app/game.h"
+#include "app/game_music.h"
+#include "player/shop.h"
+
+namespace {
+constexpr unsigned kShopKey = 69;
+}
+
+void Game::UpdateShop(float dt) {
+  if (!WorldExists()) return;  // only a state forced by a test script gets here without a game
+  if (!shop->IsVisible()) {
+    StopAtOnce(sounds.battleMusic);
+    PlayLooped(sounds.shopMusic);
+    shop->SetVisible(true);
+    shop->ResetSelection();
+  }
+  if (IsShown(hudElements)) {
+    ShowHud(false);
+    ShowHitIndicators(false);
+    PutCursorAt(960, 200);
+  }
+  if (input->IsKeyDown(kShopKey) || Pressed(gamePadTracker.b)) {
+    LeaveShop();
+    return;
+  }
+  cursorImage->SetVisible(true);
+  shop->Update(dt);
+  renderer->AdvancePreviews(dt);
+}
+
+// The next round begins with a fresh arena's hazards and the 5 s countdown.
+void Game::LeaveShop() {
+  // Barrels and mud pits are scattered anew here once the arena has them.
+  if (shop->IsVisible()) shop->SetVisible(false);
+  SetState(GameState::Playing);
+  countdown = 5.0f;
+  countdownText->SetVisible(true);
+  StopAtOnce(sounds.shopMusic);
+  PlayLooped(sounds.battleMusic);
+  input->SetKey(kShopKey, 0);
+}
