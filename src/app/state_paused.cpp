@@ -3,7 +3,6 @@
 // came from.
 #include "app/game.h"
 #include "app/game_music.h"
-#include "platform/window.h"
 
 namespace {
 constexpr unsigned kEscapeKey = 27;
@@ -21,7 +20,7 @@ void Game::UpdatePaused(float dt) {
     if (IsShown(bossBarElements)) ShowBossBar(false);
     if (IsShown(hudElements)) {
       ShowHud(false);
-      platform::SetCursorPos(960, 200);
+      PutCursorAt(960, 200);
     }
     if (input->IsKeyDown(kEscapeKey) || Pressed(gamePadTracker.start)) {
       SetState(previousState);

@@ -114,9 +114,14 @@ Message ButtonMessage(Uint8 button, bool down, uint32_t& xButton) {
   }
 }
 
+// Folds the motions queued right behind this one into it. A motion after
+// any other event stays queued: folding it across a button event would move
+// the click.
 void MergeFollowingMotion(WindowMessage& message) {
   SDL_Event next;
-  while (SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) == 1) {
+  while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+         next.type == SDL_MOUSEMOTION) {
+    SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION);
     message.x = next.motion.x;
     message.y = next.motion.y;
   }

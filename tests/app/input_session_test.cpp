@@ -117,4 +117,53 @@ TEST(InputSession, ClosingTheWindowEndsTheLoop) {
   EXPECT_EQ(r.count("final"), 1u);
 }
 
+// A quick click: the pointer moves onto Options, the button goes down and
+// up and the pointer moves on, all before the next frame. Only motions that
+// follow each other are folded, so the click lands on the button.
+TEST(InputSession, ClickFollowedByAMoveInOneFrameKeepsItsPlace) {
+  const ReportSections r = RunScript(R"(
+    report state cursor
+    1 key down 27
+    2 key up 27
+    6 mouse move 900 400
+    6 mouse move 960 420
+    6 mouse down left
+    6 mouse up left
+    6 mouse move 100 100
+    6 dump
+    7 dump
+    10 dump
+    11 quit
+  )");
+  EXPECT_EQ(r.at("frame 6").at("cursor"), "960,420");
+  EXPECT_EQ(r.at("frame 7").at("cursor"), "960,420") << "the press is where the pointer was";
+  EXPECT_EQ(r.at("frame 10").at("state"), "3") << "the click opened Options";
+  EXPECT_EQ(r.at("frame 10").at("cursor"), "100,100");
+}
+
+// With a pad driving the pointer, the pause menu's pointer placement moves
+// the pad's cursor too, so the next frames do not warp the pointer back.
+TEST(InputSession, PausingWithAPadKeepsThePointerWhereThePauseMenuPutsIt) {
+  const ReportSections r = RunScript(R"(
+    frametime 100
+    report state cursor
+    1 key down 27
+    2 key up 27
+    5 mouse move 960 260
+    6 mouse down left
+    7 mouse up left
+    10 pad connect
+    12 pad axis leftx 1
+    14 pad axis leftx 0
+    15 dump
+    16 pad down start
+    17 pad up start
+    20 dump
+    21 quit
+  )");
+  EXPECT_EQ(r.at("frame 15").at("cursor"), "1210,540") << "the pad moved the pointer";
+  EXPECT_EQ(r.at("frame 20").at("state"), "2");
+  EXPECT_EQ(r.at("frame 20").at("cursor"), "960,200");
+}
+
 }  // namespace
