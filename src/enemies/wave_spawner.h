@@ -83,6 +83,12 @@ class WaveSpawner {
   SoundList& GetSounds() { return sounds; }
 
   uint32_t GetWaveNumber() const { return waveNumber; }
+  // As if `started` waves had been played, their boss waves among them: the
+  // next StartNextWave opens wave started + 1. For scripted sessions.
+  void SetWavesStarted(uint32_t started) {
+    waveNumber = started;
+    bossWaveCount = started / 3;
+  }
   uint32_t GetSpawnLimit() const { return spawnLimit; }
   uint32_t GetSpawnedThisWave() const { return spawnedThisWave; }
   uint32_t GetEnemyCount() const { return enemyCount; }

@@ -21,14 +21,7 @@ constexpr const char* kFields =
     "report state previousState world playerHealth enemies round countdown page:mainMenu page:hud "
     "visible:reticle page:pause sound:battle sound:menu missingFiles\n";
 
-using Expected = std::vector<std::pair<std::string, std::string>>;
-
 constexpr const char* kNoEnemies = "0 melee:0 bomb:0 laser:0 chain:0 rocket:0 boss:0";
-
-void ExpectFields(const ReportSections& report, const std::string& frame, const Expected& expected) {
-  const auto& fields = report.at(frame);
-  for (const auto& [name, value] : expected) EXPECT_EQ(fields.at(name), value) << frame << " " << name;
-}
 
 class PlayingSession : public ::testing::Test {
  protected:

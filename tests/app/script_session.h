@@ -7,6 +7,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "script_runner.h"
 
@@ -24,6 +26,14 @@ inline ReportSections ParseReport(const std::string& report) {
     }
   }
   return sections;
+}
+
+using Expected = std::vector<std::pair<std::string, std::string>>;
+
+// Every named field of one section has its value.
+inline void ExpectFields(const ReportSections& report, const std::string& section, const Expected& expected) {
+  const auto& fields = report.at(section);
+  for (const auto& [name, value] : expected) EXPECT_EQ(fields.at(name), value) << section << " " << name;
 }
 
 inline ReportSections RunScript(const std::string& text, const LaunchOptions& options = {}) {

@@ -7,14 +7,12 @@
 #include "enemies/wave_spawner.h"
 #include "platform/missing_files.h"
 #include "player/player.h"
+#include "player/shop.h"
+#include "report_fields.h"
 #include "script_runner.h"
 #include "ui/ui_manager.h"
 
 namespace {
-
-using Field = std::function<std::string(Application&)>;
-
-std::string Flag(bool value) { return value ? "1" : "0"; }
 
 const platform::ButtonState* PadTrackerButton(const platform::GamePadButtonStateTracker& t, const std::string& name) {
   const std::map<std::string, const platform::ButtonState*> buttons = {
@@ -26,8 +24,6 @@ const platform::ButtonState* PadTrackerButton(const platform::GamePadButtonState
   const auto found = buttons.find(name);
   return found == buttons.end() ? nullptr : found->second;
 }
-
-std::string Number(float value) { return std::to_string(value); }
 
 std::string Triple(const glm::vec3& v) { return Number(v.x) + "," + Number(v.y) + "," + Number(v.z); }
 
@@ -68,7 +64,24 @@ BaseUIElement* NamedElement(Game& g, const std::string& name) {
       {"decoyKeyText", g.decoyKeyText},
       {"reticle", g.reticle},
       {"cursorImage", g.cursorImage},
+      {"scoreText", g.scoreText},
+      {"highScoreText", g.highScoreText},
+      {"countdownText", g.countdownText},
+      {"enemiesLeftText", g.enemiesLeftText},
+      {"lowHealthOverlay", g.lowHealthOverlay},
+      {"pistolIcon", g.pistolIcon},
+      {"submachineGunIcon", g.submachineGunIcon},
+      {"machineGunIcon", g.machineGunIcon},
   };
+  if (g.shop) {
+    const Shop& s = *g.shop;
+    const std::map<std::string, BaseUIElement*> shopElements = {
+        {"shopDescriptionText", s.descriptionText}, {"shopCostText", s.costText},
+        {"shopPrompt", s.prompt},                   {"shopStatsText", s.statsText},
+        {"shopGoldText", s.goldText},               {"shopHealthText", s.healthText},
+        {"shopBuyButton", s.buyButton}};
+    if (const auto found = shopElements.find(name); found != shopElements.end()) return found->second;
+  }
   const auto found = elements.find(name);
   return found == elements.end() ? nullptr : found->second;
 }
@@ -79,6 +92,7 @@ const ElementList* NamedPage(Game& g, const std::string& name) {
       {"hitIndicators", &g.hitIndicatorElements}, {"gameOver", &g.gameOverElements},
       {"options", &g.optionsElements},   {"bossBar", &g.bossBarElements}, {"credits", &g.creditsElements},
       {"glossary", &g.glossaryElements}};
+  if (name == "shop" && g.shop) return &g.shop->elements;
   const auto found = pages.find(name);
   return found == pages.end() ? nullptr : found->second;
 }
@@ -119,15 +133,8 @@ std::string OptionValue(Game& g, const std::string& name) {
   return found == options.end() ? "?" : Number(found->second);
 }
 
-// A report value stays on its line: line feeds are written as \n.
-std::string OneLine(const std::string& text) {
-  std::string line;
-  for (char c : text) line += c == '\n' ? std::string("\\n") : std::string(1, c);
-  return line;
-}
-
 // Element fields: visible:, text:, position:, alpha:, value: (sliders),
-// checked: and enabled: (check boxes).
+// checked: and enabled: (check boxes and buttons; a button's text: is its label).
 std::string ElementField(BaseUIElement& element, const std::string& field) {
   if (field == "visible") return Flag(element.IsVisible());
   if (field == "position") return std::to_string(element.position.x) + "," + std::to_string(element.position.y);
@@ -138,6 +145,10 @@ std::string ElementField(BaseUIElement& element, const std::string& field) {
   if (auto* box = dynamic_cast<BetterCheckBoxElement*>(&element)) {
     if (field == "checked") return Flag(box->IsChecked());
     if (field == "enabled") return Flag(box->IsEnabled());
+  }
+  if (auto* button = dynamic_cast<BetterButtonElement*>(&element)) {
+    if (field == "text") return OneLine(button->label->GetText());
+    if (field == "enabled") return Flag(button->enabled);
   }
   return "?";
 }
@@ -270,6 +281,7 @@ std::string ReportField(Application& application, const std::string& name) {
   if (!application.game) return "?";
   if (const size_t colon = name.find(':'); colon != std::string::npos)
     return ParameterField(application, name.substr(0, colon), name.substr(colon + 1));
-  const auto found = Fields().find(name);
-  return found == Fields().end() ? "?" : found->second(application);
+  if (const auto found = Fields().find(name); found != Fields().end()) return found->second(application);
+  if (const auto found = RoundFields().find(name); found != RoundFields().end()) return found->second(application);
+  return "?";
 }

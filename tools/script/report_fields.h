@@ -21,6 +21,6 @@ inline std::string OneLine(const std::string& text) {
   return line;
 }
 
-// wave, roundCleared, health, gold, points, playerPosition, weapons, shop,
-// highScores, previewNumber.
+// wave, roundCleared, health, gold, points, weapons, shop, highScores,
+// previewNumber.
 const std::map<std::string, Field>& RoundFields();

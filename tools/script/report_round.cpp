@@ -68,15 +68,9 @@ const std::map<std::string, Field>& RoundFields() {
       {"health", PlayerNumber(&Player::health)},
       {"gold", PlayerNumber(&Player::gold)},
       {"points", PlayerNumber(&Player::points)},
-      {"playerPosition",
-       [](Application& a) {
-         if (!a.game->player || !a.game->player->body) return std::string("none");
-         const glm::vec3& p = a.game->player->body->position;
-         return Number(p.x) + "," + Number(p.y) + "," + Number(p.z);
-       }},
       {"weapons", [](Application& a) { return a.game->player ? Weapons(*a.game->player) : std::string("none"); }},
       {"shop", [](Application& a) { return a.game->shop ? ShopPrices(*a.game->shop) : std::string("none"); }},
-      {"highScores", [](Application&) { return OneLine(FileText(kHighScoresFile)); }},
+      {"highScores", [](Application&) { return OneLine(FileText(DefaultHighScoresPath())); }},
       {"previewNumber",
        [](Application& a) { return a.game->shop ? std::to_string(a.game->shop->previewNumber) : std::string("none"); }},
   };

@@ -12,7 +12,7 @@ namespace {
 const std::map<std::string, std::vector<size_t>> kArgumentCounts = {
     {"key", {2}},  {"mouse", {2, 3}}, {"pad", {1, 2, 3}},     {"focus", {1}}, {"close", {0}}, {"resize", {2}},
     {"quit", {0}}, {"screenshot", {1}}, {"capture-screen", {2}}, {"dump", {0}},
-    {"force-state", {1}}, {"place-player", {2}}, {"spawn", {3}},
+    {"force-state", {1}}, {"place-player", {2}}, {"spawn", {3}}, {"set", {2}}, {"remove-enemies", {0}},
 };
 
 std::vector<std::string> Words(const std::string& line) {
@@ -24,6 +24,15 @@ std::vector<std::string> Words(const std::string& line) {
 
 bool IsNumber(const std::string& word) {
   return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsSetting(const std::vector<std::string>& words) {
+  if (words[1] != "set") return true;
+  const std::string& name = words[2];
+  if (name != "gold" && name != "health" && name != "points" && name != "wave") return false;
+  const std::string& value = words[3];
+  return IsNumber(value[0] == '-' && name == "health" ? value.substr(1) : value) && value.size() < 10 &&
+         (name != "wave" || std::stoul(value) > 0);
 }
 
 bool IsMilliseconds(const std::string& word) {
@@ -54,7 +63,8 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
       const auto counts = kArgumentCounts.find(words[1]);
       const size_t arguments = words.size() - 2;
       if (counts == kArgumentCounts.end() ||
-          std::find(counts->second.begin(), counts->second.end(), arguments) == counts->second.end()) {
+          std::find(counts->second.begin(), counts->second.end(), arguments) == counts->second.end() ||
+          !IsSetting(words)) {
         error = where + "unknown command or wrong number of arguments: " + line;
         return false;
       }

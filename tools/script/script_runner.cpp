@@ -132,6 +132,8 @@ void ScriptRunner::Execute(Application& application, const ScriptCommand& comman
   else if (w[0] == "place-player") PlacePlayer(*application.game, std::strtof(w[1].c_str(), nullptr),
                                                std::strtof(w[2].c_str(), nullptr));
   else if (w[0] == "spawn") SpawnCommand(*application.game, w);
+  else if (w[0] == "set") SetGameValue(*application.game, w[1], std::atoi(w[2].c_str()));
+  else if (w[0] == "remove-enemies") RemoveEnemies(*application.game);
 }
 
 void ScriptRunner::Dump(Application& application, const std::string& heading) {

@@ -33,6 +33,14 @@ class ScriptRunner final : public LoopObserver {
   std::string report;
 };
 
+// The set command: gold, health, points or wave (the one the next countdown
+// starts) of the running game; a message on stderr when no game runs.
+void SetGameValue(Game& game, const std::string& name, int32_t value);
+
+// Takes every enemy out as the game's tear-down does, without rewards; the
+// round counts as cleared once the wave has released all its robots.
+void RemoveEnemies(Game& game);
+
 // The value of one report field, or "?" for a name it does not know.
 std::string ReportField(Application& application, const std::string& name);
 
