@@ -117,4 +117,15 @@ TEST_F(RendererMenus, ShopPreviewsUseTheSmallWindow) {
   EXPECT_EQ(Pixel(pausedOnly, 1220, 500), Pixel(pausedOnly, 100, 500)) << "no shop window beside the arms";
 }
 
+// Every shop preview, 1 to 7, draws its model inside the small window.
+TEST_F(RendererMenus, EveryShopPreviewShowsItsModel) {
+  ShowBackdrop(0.25f);
+  const Window& w = kShopWindow;
+  for (int preview = 1; preview <= 7; ++preview) {
+    const std::vector<uint8_t> shown = Render(false, preview);
+    ExpectWindowAt(shown, w);
+    EXPECT_GT(LitPixels(shown, w.left, w.top, w.width, w.height), 100) << "preview " << preview;
+  }
+}
+
 }  // namespace
