@@ -4,7 +4,7 @@
 // player is a new game's, without GPU buffers.
 #include <functional>
 
-#include "app/input_state.h"
+#include "input/input_state.h"
 #include "common/gpu_test_device.h"
 #include "player/player_setup.h"
 #include "player/shop.h"
