@@ -29,15 +29,15 @@ std::string FileText(const std::string& path) {
 class GameOver : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved = std::filesystem::exists(kHighScoresFile);
-    if (saved) kept = FileText(kHighScoresFile);
-    std::ofstream(kHighScoresFile, std::ios::binary) << "alpha\t500\nbeta\t200\n";
+    saved = std::filesystem::exists(DefaultHighScoresPath());
+    if (saved) kept = FileText(DefaultHighScoresPath());
+    std::ofstream(DefaultHighScoresPath(), std::ios::binary) << "alpha\t500\nbeta\t200\n";
   }
   void TearDown() override {
     if (saved)
-      std::ofstream(kHighScoresFile, std::ios::binary) << kept;
+      std::ofstream(DefaultHighScoresPath(), std::ios::binary) << kept;
     else
-      std::filesystem::remove(kHighScoresFile);
+      std::filesystem::remove(DefaultHighScoresPath());
   }
   bool saved = false;
   std::string kept;
