@@ -8,6 +8,8 @@
 #include "player/shop.h"
 #include "ui/ui_errors.h"
 #include "world/arena.h"
+#include "world/barrel_fire.h"
+#include "world/barrels.h"
 #include "world/physics_world.h"
 
 Game::Game() {
@@ -119,6 +121,6 @@ bool Game::Draw() {
     return renderer->RenderMenus(state == GameState::Paused, dt, shop ? shop->previewNumber : 0);
   const float worldDt = std::min(dt, kLongestFrameSeconds);
   return renderer->RenderGame(player.get(), projectiles, spawner->GetEnemies(), arena->trees, pickups,
-                              explosiveBarrels, freezeBarrels, mudPits, smokeEffects, hitEffects, debris,
+                              explosiveBarrels, freezeBarrels, mudPits, smokeEffects, hitEffects, debris, barrelFires,
                               webEffect.get(), poisonEffect.get(), static_cast<float>(timer.Total()), worldDt);
 }

@@ -34,7 +34,11 @@ namespace platform {
 class Window;
 }
 class Arena;
+class BarrelFire;
 class Bullet;
+class ExplosiveBarrel;
+class FreezeBarrel;
+class PositionalSound;
 class ParticleEmitter;
 class PhysicsWorld;
 class Pickup;
@@ -84,6 +88,9 @@ class Game {
   // frees a world still running without writing its statistics file.
   void SetUpWorld();
   void TearDownWorld();
+  // Throws away the barrels and mud pits and scatters a new set clear of
+  // the player (world set-up, and leaving the shop for the next round).
+  void ScatterHazards();
   bool WorldExists() const { return physics != nullptr; }
 
   // The kept options (kept_settings.cpp): read at Initialize unless
@@ -231,15 +238,18 @@ class Game {
 
   // The world: null and empty outside a game. The lists hold owning raw
   // pointers (world/world_lists.h); every body is taken out of `physics`
-  // before its object goes. The barrel and mud-pit lists stay empty until
-  // the hazards exist.
+  // before its object goes.
   std::unique_ptr<PhysicsWorld> physics;
   std::unique_ptr<Arena> arena;
   std::unique_ptr<Player> player;
   std::unique_ptr<WaveSpawner> spawner;
   std::vector<Bullet*> projectiles;
   std::vector<Pickup*> pickups;
-  std::vector<GameObject*> explosiveBarrels, freezeBarrels, mudPits;
+  std::vector<ExplosiveBarrel*> explosiveBarrels;
+  std::vector<FreezeBarrel*> freezeBarrels;
+  std::vector<GameObject*> mudPits;
+  std::vector<std::unique_ptr<BarrelFire>> barrelFires;
+  std::vector<PositionalSound*> barrelSounds;  // the freeze bursts' sounds
   std::vector<ParticleEmitter*> smokeEffects, hitEffects;
   DebrisList debris;
   std::unique_ptr<ParticleEmitter> webEffect, poisonEffect;

@@ -25,7 +25,7 @@ void Game::RunRoundFlow(float dt) {
       countdownText->SetText(std::to_string(static_cast<int32_t>(countdown) + 1));
       if (countdownTick <= 0.0f) {
         countdownTick = 1.0f;
-        if (sounds.countdownBeep) sounds.countdownBeep->Play();
+        sounds.PlayCountdownBeep(Volumes());
       }
     }
   }

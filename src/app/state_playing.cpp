@@ -4,19 +4,22 @@
 #include "app/game.h"
 #include "app/game_music.h"
 #include "effects/particle_emitter.h"
+#include "enemies/barrel_blasts.h"
 #include "enemies/combat_rules.h"
 #include "enemies/wave_spawner.h"
 #include "input/input_map.h"
 #include "player/bullet_pass.h"
+#include "player/hazard_pass.h"
 #include "player/pickup_pass.h"
 #include "player/player_controller.h"
 #include "player/weapon_actions.h"
 #include "world/arena.h"
+#include "world/barrels.h"
 #include "world/physics_world.h"
 
 namespace {
 
-constexpr unsigned kEscapeKey = 27, kShopKey = 69;
+constexpr unsigned kEscapeKey = 27, kShopKey = 69, kDecoyKey = 81;
 
 void DropFinishedEmitters(std::vector<ParticleEmitter*>& emitters) {
   std::erase_if(emitters, [](ParticleEmitter* emitter) {
@@ -39,6 +42,14 @@ void KeepStatusEffect(std::unique_ptr<ParticleEmitter>& effect, bool active, con
     effect.reset();
   }
   if (effect) effect->position = at;
+}
+
+void DropFinishedSounds(std::vector<PositionalSound*>& sounds) {
+  std::erase_if(sounds, [](PositionalSound* sound) {
+    if (!sound->HasFinished()) return false;
+    delete sound;
+    return true;
+  });
 }
 
 }  // namespace
@@ -123,8 +134,8 @@ bool Game::LeavePlayingOnRequest() {
   return false;
 }
 
-// Walking clip, weapon choice, melee, fire and reload; the decoy joins them
-// once the super ability exists. The cooldown counts down even when frozen.
+// Walking clip, weapon choice, melee, fire, reload and the decoy (Q held or
+// the pad's Y pressed). The cooldown counts down even when frozen.
 void Game::RunPlayerActions(float dt) {
   BeginPlayerFrame(*player, MovementDirectionCode(ReadMovementInput(*input, padState)), dt);
   if (player->frozen) return;
@@ -134,6 +145,8 @@ void Game::RunPlayerActions(float dt) {
                             graphics ? graphics->GetDevice() : nullptr, Volumes().EffectsVolume()};
   const WeaponActionResult result = RunWeaponActions(*player, controls, targets, input->keys);
   if (result.reticle && reticle) reticle->SetTexture(result.reticle);
+  if (input->IsKeyDown(kDecoyKey) || (padState.connected && Pressed(gamePadTracker.y)))
+    player->UseDecoy(Volumes().EffectsVolume());
 }
 
 // What the combat rules read and write this frame.
@@ -159,20 +172,25 @@ void Game::UpdateStatusEffects() {
   KeepStatusEffect(poisonEffect, player->poisoned, "Assets/Poison.dds", player->hurtBox.center, device);
 }
 
-// The spawner, the projectiles, the pickups, the melee strike, the trees'
-// boxes and the clean-up of finished effects and debris.
+// The spawner, the projectiles (barrels included), the pickups, the melee
+// strike, the hazards, the trees' boxes and the clean-up of finished
+// effects, sounds and debris.
 void Game::RunWorldPasses(float dt) {
   spawnerVolumes = Volumes();
   const WaveWorld world{*player, arena->trees, explosiveBarrels, freezeBarrels, *physics, smokeEffects, debris,
                         sounds.audioEngine.get(), projectiles};
   spawner->Update(dt, world, roundCleared);
   const CombatWorld combat = CombatOf();
-  CombatBulletRules rules(combat);
+  const BarrelWorld barrels{explosiveBarrels, freezeBarrels, *physics, barrelSounds, sounds.explosionSound.get()};
+  HazardBulletRules rules(combat, barrels);
   RunBulletPass(projectiles, dt, *physics, *arena, rules);
-  RunPickupPass(pickups, *player, smokeEffects, graphics ? graphics->GetDevice() : nullptr, dt);
+  RunPickupPass(pickups, *player, smokeEffects, graphics ? graphics->GetDevice() : nullptr, dt,
+                Volumes().EffectsVolume());
   RunMeleePass(combat);
-  // The mud pits join the hazard pass here once they exist.
+  RunHazardPass({explosiveBarrels, freezeBarrels, mudPits}, barrelFires, *player, *physics,
+                graphics ? graphics->GetDevice() : nullptr, dt);
   arena->UpdateTrees();
+  DropFinishedSounds(barrelSounds);
   DropFinishedEmitters(smokeEffects);
   DropFinishedEmitters(hitEffects);
   RemoveFinishedBursts(debris);

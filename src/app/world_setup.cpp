@@ -1,11 +1,12 @@
-// A new game's world: the physics world, the player, the arena's trees and
-// walls, the wave spawner and the head-up display. The first wave starts
+// A new game's world: the physics world, the player, the arena's trees,
+// barrels, mud pits and walls, the wave spawner and the head-up display. The first wave starts
 // once the 5 s countdown of the playing frame has run out.
 #include "app/game.h"
 #include "enemies/wave_spawner.h"
 #include "player/player_setup.h"
 #include "player/shop.h"
 #include "world/arena.h"
+#include "world/barrels.h"
 #include "world/physics_world.h"
 
 void Game::SetUpWorld() {
@@ -19,11 +20,16 @@ void Game::SetUpWorld() {
   if (shop) shop->player = player.get();
   arena = std::make_unique<Arena>();
   arena->PlantTrees(*physics, device);
-  // The explosive barrels, freeze barrels and mud pits are scattered here,
-  // between the trees and the walls, once the hazards exist.
+  ScatterHazards();
   arena->RaiseBounds(*physics);
   spawner = std::make_unique<WaveSpawner>();
   spawnerVolumes = Volumes();
   spawner->Initialize(device, spawnerVolumes);
   Expect(ShowHud(true), "Failed To Enable The Player UI");
+}
+
+void Game::ScatterHazards() {
+  if (!WorldExists() || !player) return;
+  ::ScatterHazards({explosiveBarrels, freezeBarrels, mudPits}, *physics, player->body->position,
+                   graphics ? graphics->GetDevice() : nullptr);
 }

@@ -3,6 +3,7 @@
 // physics world before its object is destroyed, the physics world last.
 #include "app/game.h"
 #include "app/player_statistics.h"
+#include "audio/positional_sound.h"
 #include "effects/particle_emitter.h"
 #include "enemies/wave_spawner.h"
 #include "platform/system.h"
@@ -10,6 +11,8 @@
 #include "player/player_setup.h"
 #include "player/shop.h"
 #include "world/arena.h"
+#include "world/barrel_fire.h"
+#include "world/barrels.h"
 #include "world/physics_world.h"
 #include "world/pickup.h"
 #include "world/world_lists.h"
@@ -70,7 +73,8 @@ void Game::ReleaseWorld() {
   spawner.reset();
   arena->RemoveTrees(*physics);
   RemoveFromWorld(explosiveBarrels, *physics);
-  // The freeze bursts' positional sounds go here once the barrels exist.
+  for (PositionalSound* sound : barrelSounds) delete sound;
+  barrelSounds.clear();
   RemoveFromWorld(freezeBarrels, *physics);
   RemoveFromWorld(mudPits, *physics);
   RemoveFromWorld(projectiles, *physics);
@@ -78,7 +82,7 @@ void Game::ReleaseWorld() {
   DestroyEmitters(smokeEffects);
   DestroyEmitters(hitEffects);
   DestroyBursts(debris);
-  // The barrels' fires go here once they exist.
+  barrelFires.clear();
   webEffect.reset();
   poisonEffect.reset();
   arena->RemoveBounds(*physics);

@@ -27,14 +27,15 @@
 #include "enemies/boss.h"
 #include "enemies/enemy_shots.h"
 #include "enemies/enemy_sounds.h"
+#include "world/barrels.h"
 #include "world/physics_world.h"
 
 // The parts of the game's world one spawner frame reads and writes.
 struct WaveWorld {
   Player& player;
   const std::vector<GameObject*>& trees;
-  const std::vector<GameObject*>& explosiveBarrels;
-  const std::vector<GameObject*>& freezeBarrels;
+  const std::vector<ExplosiveBarrel*>& explosiveBarrels;
+  const std::vector<FreezeBarrel*>& freezeBarrels;
   PhysicsWorld& physics;
   SmokeEffects& smokeEffects;
   DebrisList& debris;
@@ -99,7 +100,8 @@ class WaveSpawner {
   // neighbour in list order decides), at most separationGain long.
   glm::vec3 Separation(const Enemy& enemy) const;
   // The push away from every object within 8 units, at most avoidanceGain long.
-  glm::vec3 Avoidance(const Enemy& enemy, const std::vector<GameObject*>& objects) const;
+  template <class Object>
+  glm::vec3 Avoidance(const Enemy& enemy, const std::vector<Object*>& objects) const;
 
  private:
   bool ReleaseDue(bool spawningSuspended) const;

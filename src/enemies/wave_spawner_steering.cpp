@@ -29,7 +29,8 @@ glm::vec3 WaveSpawner::Separation(const Enemy& enemy) const {
   return AtMostUnit(push) * separationGain;
 }
 
-glm::vec3 WaveSpawner::Avoidance(const Enemy& enemy, const std::vector<GameObject*>& objects) const {
+template <class Object>
+glm::vec3 WaveSpawner::Avoidance(const Enemy& enemy, const std::vector<Object*>& objects) const {
   const float reach = avoidanceRadius + separationRadius;
   glm::vec3 push(0.0f);
   for (const GameObject* object : objects) {
@@ -39,3 +40,8 @@ glm::vec3 WaveSpawner::Avoidance(const Enemy& enemy, const std::vector<GameObjec
   }
   return AtMostUnit(push) * avoidanceGain;
 }
+
+// The scenery the robots steer around: trees and both barrel kinds.
+template glm::vec3 WaveSpawner::Avoidance(const Enemy&, const std::vector<GameObject*>&) const;
+template glm::vec3 WaveSpawner::Avoidance(const Enemy&, const std::vector<ExplosiveBarrel*>&) const;
+template glm::vec3 WaveSpawner::Avoidance(const Enemy&, const std::vector<FreezeBarrel*>&) const;

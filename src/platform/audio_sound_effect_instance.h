@@ -37,6 +37,8 @@ class SoundEffectInstance {
   void Resume();
   // Gain factor: 1 is the file's level, 0 silence; negative counts as 0.
   void SetVolume(float volume);
+  // The gain last set (1 until then).
+  float GetVolume() const { return volume; }
   // Places a 3D instance relative to the listener (see audio_3d.h). Ignored,
   // with a message, on an instance made without SoundEffectInstance_Use3D.
   void Apply3D(const AudioListener& listener, const AudioEmitter& emitter);

@@ -2,18 +2,11 @@
 
 #include <glm/geometric.hpp>
 
+#include "player/weapon_feedback.h"
 #include "world/geometry.h"
 #include "world/world_lists.h"
 
 namespace {
-
-void PlayPickupSound(const Player& player, PickupKind kind) {
-  if (!player.sounds) return;
-  platform::SoundEffectInstance* sound = player.sounds->Instance(PickupSound(kind));
-  if (!sound) return;
-  sound->Stop(true);
-  sound->Play();
-}
 
 void AddPickupBurst(const Pickup& pickup, std::vector<ParticleEmitter*>& smokeEffects, gpu::Device* device) {
   auto* burst = new ParticleEmitter();
@@ -31,7 +24,7 @@ bool PlayerReachesPickup(const Player& player, const Pickup& pickup) {
 }
 
 void RunPickupPass(std::vector<Pickup*>& pickups, Player& player, std::vector<ParticleEmitter*>& smokeEffects,
-                   gpu::Device* device, float dt) {
+                   gpu::Device* device, float dt, float volume) {
   std::size_t i = 0;
   while (i < pickups.size()) {
     Pickup& pickup = *pickups[i];
@@ -42,7 +35,7 @@ void RunPickupPass(std::vector<Pickup*>& pickups, Player& player, std::vector<Pa
     }
     if (PlayerReachesPickup(player, pickup)) {
       ApplyPickupEffect(player, pickup.kind);
-      PlayPickupSound(player, pickup.kind);
+      PlayPlayerSound(player, PickupSound(pickup.kind), volume);
       AddPickupBurst(pickup, smokeEffects, device);
       RemoveObject(pickups, i);
       continue;

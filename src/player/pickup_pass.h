@@ -4,7 +4,7 @@
 // Over the list in order, each pickup is updated (its lifetime falls by dt);
 // an expired one is removed first, even if the player stands on it. A live
 // one the player reaches is collected: its effect, its sound (stopped, then
-// played once at the volume it has), a 25-particle smoke burst in its colour
+// played once at `volume`, effects x global), a 25-particle smoke burst in its colour
 // appended to `smokeEffects` (owned by that list from then on), and its
 // removal. Pickup bodies are never in the PhysicsWorld, so removal is
 // Release and delete. Units: world units, seconds. No random draws.
@@ -35,4 +35,4 @@ void ApplyPickupEffect(Player& player, PickupKind kind);
 PlayerSound PickupSound(PickupKind kind);
 
 void RunPickupPass(std::vector<Pickup*>& pickups, Player& player, std::vector<ParticleEmitter*>& smokeEffects,
-                   gpu::Device* device, float dt);
+                   gpu::Device* device, float dt, float volume);

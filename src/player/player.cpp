@@ -57,6 +57,7 @@ void Player::Release() {
   GameObject::Release();
   if (frostEffect) frostEffect->Shutdown();
   frostEffect.reset();
+  fireEffect.reset();
   if (decoy) decoy->Release();
   decoy.reset();
   sounds.reset();

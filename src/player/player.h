@@ -17,6 +17,7 @@
 #include "platform/audio_3d.h"
 #include "player/player_sounds.h"
 #include "player/weapon.h"
+#include "gfx/fire_visual.h"
 #include "world/game_object.h"
 
 // The clip slots in the order the set-up loads them.
@@ -48,9 +49,13 @@ class Player : public GameObject {
   void SetPoisoned() { poisoned = true; }
   void SetBurning() { burning = true; }
   void SetDamageBuffTime(float seconds) { damageBuffTime = seconds; }
+  // The super ability, only while it is available: the hover sound starts
+  // (at `volume`, effects x global) and the decoy stands where the player
+  // stands for 10 s; the ability is spent until the shop sells it again.
+  void UseDecoy(float volume);
 
   // Per-frame logic of the playing frame: clocks, status effects, the pose.
-  // The device is used to create the frost effect.
+  // The device is used to create the frost effect and the flames.
   void Update(float dt, gpu::Device* device);
   using GameObject::Update;
 
@@ -90,8 +95,9 @@ class Player : public GameObject {
   bool weaponClipResetPending = false;
   bool burning = false;
   std::unique_ptr<ParticleEmitter> frostEffect;
-  // The flames drawn while burning belong to the fire visuals of the barrels;
-  // the player only says that it burns.
+  // The flames on the player while burning; one that failed to load stays
+  // (not drawn) until the burn ends, so it is not reloaded every frame.
+  std::unique_ptr<FireVisual> fireEffect;
   std::unique_ptr<PlayerSounds> sounds;
   std::unique_ptr<platform::AudioListener> listener =
       std::make_unique<platform::AudioListener>(platform::AudioListener{{0, 0, 0}, {0, 0, -1}, {0, 1, 0}});
@@ -115,5 +121,6 @@ class Player : public GameObject {
   void CountDownBuffs(float dt);
   void UpdateDecoy(float dt);
   void UpdateFrost(float dt, gpu::Device* device);
+  void UpdateFlames(gpu::Device* device);
   void UpdateDamageOverTime(float dt);
 };

@@ -51,6 +51,7 @@ void Player::Update(float dt, gpu::Device* device) {
   UpdateDecoy(dt);
   hurtBox.center = body->position + kHurtBoxOffset;
   UpdateFrost(dt, device);
+  UpdateFlames(device);
   health = std::min(health, maxHealth);
   if (webbed) {
     webTime += dt;
@@ -93,7 +94,9 @@ void Player::CountDownBuffs(float dt) {
   if (damageBuffTime > 0.0f) damageBuffTime = std::max(damageBuffTime - dt, 0.0f);
   if (!unlimitedAmmo) return;
   unlimitedAmmoTime -= dt;
-  if (unlimitedAmmoTime <= 0.0f) unlimitedAmmo = false;
+  if (unlimitedAmmoTime > 0.0f) return;
+  unlimitedAmmoTime = 0.0f;
+  unlimitedAmmo = false;
 }
 
 void Player::UpdateDecoy(float dt) {
@@ -108,6 +111,7 @@ void Player::UpdateDecoy(float dt) {
   }
   if (decoyTime > 0.0f) return;
   if (hover) hover->Stop();
+  decoyTime = 0.0f;
   decoyActive = false;
 }
 
@@ -129,6 +133,14 @@ void Player::UpdateFrost(float dt, gpu::Device* device) {
     frostEffect.reset();
   }
   if (frostEffect) frostEffect->position = hurtBox.center;  // the frost goes where the player is pushed
+}
+
+void Player::UpdateFlames(gpu::Device* device) {
+  if (burning && !fireEffect) {
+    fireEffect = std::make_unique<FireVisual>();
+    fireEffect->Initialize(device);
+  }
+  if (!burning) fireEffect.reset();
 }
 
 void Player::UpdateDamageOverTime(float dt) {

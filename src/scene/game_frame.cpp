@@ -14,6 +14,8 @@
 #include "player/weapon.h"
 #include "scene/renderer.h"
 #include "ui/ui_manager.h"
+#include "world/barrel_fire.h"
+#include "world/barrels.h"
 #include "world/pickup.h"
 
 namespace {
@@ -22,6 +24,7 @@ constexpr float kFrustumFar = 10000.0f;
 constexpr float kModelScale = 0.035f;  // the cyborg and its decoy are modelled in centimetres
 constexpr float kBossScale = 8.5f, kDroneScale = 0.4f, kRobotScale = 2.5f;
 constexpr float kEnemyLineReach = 5.0f;
+constexpr float kFireClockStep = 0.01f, kFireClockWrap = 1000.0f;
 
 // Everything one frame's draws share.
 struct SceneDraw {
@@ -69,8 +72,9 @@ void MarkHitSpheres(const SceneDraw& scene, const GameObject& object) {
 }
 
 // Barrels and mud pits: culled by sphere 0, drawn where their body sits.
-void DrawFixedObjects(const SceneDraw& scene, const std::vector<GameObject*>& objects) {
-  for (GameObject* object : objects) {
+template <class Object>
+void DrawFixedObjects(const SceneDraw& scene, const std::vector<Object*>& objects) {
+  for (Object* object : objects) {
     if (!SphereVisible(scene, *object, 0)) continue;
     DrawStatic(scene, *object, BodyTranslation(*object));
     MarkHitSpheres(scene, *object);
@@ -267,11 +271,14 @@ void DrawParticles(const SceneDraw& scene, const std::vector<ParticleEmitter*>& 
 
 bool Renderer::RenderGame(Player* player, const std::vector<Bullet*>& projectiles, const std::vector<Enemy*>& enemies,
                           const std::vector<GameObject*>& trees, const std::vector<Pickup*>& pickups,
-                          const std::vector<GameObject*>& explosiveBarrels,
-                          const std::vector<GameObject*>& freezeBarrels, const std::vector<GameObject*>& mudPits,
+                          const std::vector<ExplosiveBarrel*>& explosiveBarrels,
+                          const std::vector<FreezeBarrel*>& freezeBarrels, const std::vector<GameObject*>& mudPits,
                           const std::vector<ParticleEmitter*>& smokeEffects,
                           const std::vector<ParticleEmitter*>& hitEffects, DebrisList& debris,
-                          ParticleEmitter* webEffect, ParticleEmitter* poisonEffect, float totalSeconds, float dt) {
+                          const std::vector<std::unique_ptr<BarrelFire>>& fires, ParticleEmitter* webEffect,
+                          ParticleEmitter* poisonEffect, float totalSeconds, float dt) {
+  fireClock += kFireClockStep;
+  if (fireClock > kFireClockWrap) fireClock = 0.0f;
   if (!initialized || !player) return true;
   gpu::DeviceContext* context = d3d->GetDeviceContext();
   context->RSSetViewports(d3d->viewport);
@@ -303,8 +310,7 @@ bool Renderer::RenderGame(Player* player, const std::vector<Bullet*>& projectile
   DrawFixedObjects(scene, mudPits);
   DrawDecoy(scene, *player, dt);
   DrawParticles(scene, smokeEffects, hitEffects, webEffect, poisonEffect, *player, rainEmitter, totalSeconds);
-  // The burning barrels' and the burning player's flames are drawn here,
-  // after the particles, once the fire visuals exist.
+  if (!DrawFires(fires, *player, view)) return false;
 
   ApplyPostProcessing(*d3d, shaders->postProcessProgram, screenQuad, sceneTarget, screenWidth, screenHeight,
                       uiManager->brightness);

@@ -41,8 +41,12 @@
 namespace platform {
 class Window;
 }
+class BarrelFire;
 class Bullet;
 class Enemy;
+class ExplosiveBarrel;
+class FireVisual;
+class FreezeBarrel;
 class InputState;
 class ParticleEmitter;
 class Pickup;
@@ -76,13 +80,15 @@ class Renderer {
   // the HUD (not with the free camera), then presents. The lists are the
   // game's copies and are not changed; the bursts and emitters are stepped
   // once after their draw. totalSeconds moves the rain, dt the decoy and the
-  // debris. True unless a fire draw fails.
+  // debris; every call moves the fire clock on. True unless a fire draw
+  // fails: the frame then ends there and nothing is presented.
   bool RenderGame(Player* player, const std::vector<Bullet*>& projectiles, const std::vector<Enemy*>& enemies,
                   const std::vector<GameObject*>& trees, const std::vector<Pickup*>& pickups,
-                  const std::vector<GameObject*>& explosiveBarrels, const std::vector<GameObject*>& freezeBarrels,
-                  const std::vector<GameObject*>& mudPits, const std::vector<ParticleEmitter*>& smokeEffects,
-                  const std::vector<ParticleEmitter*>& hitEffects, DebrisList& debris, ParticleEmitter* webEffect,
-                  ParticleEmitter* poisonEffect, float totalSeconds, float dt);
+                  const std::vector<ExplosiveBarrel*>& explosiveBarrels,
+                  const std::vector<FreezeBarrel*>& freezeBarrels, const std::vector<GameObject*>& mudPits,
+                  const std::vector<ParticleEmitter*>& smokeEffects, const std::vector<ParticleEmitter*>& hitEffects,
+                  DebrisList& debris, const std::vector<std::unique_ptr<BarrelFire>>& fires,
+                  ParticleEmitter* webEffect, ParticleEmitter* poisonEffect, float totalSeconds, float dt);
   // Every state but Playing: the UI through the brightness pass, then the
   // pause preview (showPausePreview) and the shop's preview (a number other
   // than 0), then presents. Always true: a pass that cannot be drawn is left
@@ -120,6 +126,7 @@ class Renderer {
   bool debugDrawActive = false;
   uint32_t debugCameraToggleTime = 0, debugDrawToggleTime = 0;
   glm::vec4 cameraPosition{0.0f};
+  float fireClock = 0.0f;  // the fire shader's time, 0.01 a frame, back to 0 past 1000
   DebugRenderer debugLines;
   RainEmitter rainEmitter;
   RenderTexture previewTarget, sceneTarget;
@@ -150,6 +157,10 @@ class Renderer {
 
   // The UI pass: pointer image, then the element list, in one sprite batch.
   void DrawOverlay();
+  // The flames of the fires, then the burning player's, facing the player
+  // camera; false when a fire's parameters cannot be set.
+  bool DrawFires(const std::vector<std::unique_ptr<BarrelFire>>& fires, const Player& player, const xm::mat4& view);
+  bool DrawFire(const FireVisual& visual, const glm::vec3& at, const xm::mat4& view);
   void DrawPreviewObjects(const PreviewEntry& entry, float dt);
   GameObject* PreviewObjectFor(PreviewObject object) const;
   void ResetArmClips();

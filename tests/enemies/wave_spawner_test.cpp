@@ -65,7 +65,9 @@ class WaveSpawnerTest : public EnemyFixture {
   }
 
   VolumeSettings volumes;
-  std::vector<GameObject*> trees, explosiveBarrels, freezeBarrels;
+  std::vector<GameObject*> trees;
+  std::vector<ExplosiveBarrel*> explosiveBarrels;
+  std::vector<FreezeBarrel*> freezeBarrels;
   WaveSpawner spawner;
 };
 
@@ -353,7 +355,7 @@ TEST_F(WaveSpawnerTest, SteeringPushesApartAndAwayFromObstaclesAtMostTheGain) {
   const glm::vec3 away = spawner.Avoidance(*list[0], obstacles);
   EXPECT_NEAR(away.x, -20.0f * (8.0f - 4.0f) / 8.0f, 1e-4f);
   EXPECT_FLOAT_EQ(away.z, 0.0f);
-  EXPECT_EQ(spawner.Avoidance(*list[0], {&far}), glm::vec3(0.0f));
+  EXPECT_EQ(spawner.Avoidance(*list[0], std::vector<GameObject*>{&far}), glm::vec3(0.0f));
 }
 
 TEST_F(WaveSpawnerTest, RobotsNeverSinkBelowTheGroundFloor) {

@@ -45,7 +45,9 @@ class PickupFixture : public GpuTestDevice {
   Pickup& SpawnNearPlayer(PickupKind kind, const glm::vec3& offset = glm::vec3(0.0f)) {
     return SpawnPickup(pickups, kind, player->body->position + offset, device.get());
   }
-  void RunPass(float dt = 1.0f / 60.0f) { RunPickupPass(pickups, *player, smokeEffects, device.get(), dt); }
+  void RunPass(float dt = 1.0f / 60.0f, float volume = 0.25f) {
+    RunPickupPass(pickups, *player, smokeEffects, device.get(), dt, volume);
+  }
 
   platform::AudioEngine engine{platform::AudioEngine_Loopback};  // outlives the player's sounds
   PhysicsWorld physics;

@@ -16,6 +16,7 @@
 #include "player/player_setup.h"
 #include "renderer_session.h"
 #include "world/arena.h"
+#include "world/barrel_fire.h"
 #include "world/physics_world.h"
 
 namespace {
@@ -46,7 +47,7 @@ class GameFrame : public RendererSession {
   std::vector<uint8_t> Render(const std::vector<Enemy*>& enemies = {}) {
     for (int i = 0; i < 2; ++i) {
       player->body->renderRotation = glm::mat3(xm::RotationY(FacingAngle(*renderer->GetPlayerCamera())));
-      EXPECT_TRUE(renderer->RenderGame(player.get(), {}, enemies, arena.trees, {}, {}, {}, {}, {}, {}, debris, nullptr,
+      EXPECT_TRUE(renderer->RenderGame(player.get(), {}, enemies, arena.trees, {}, {}, {}, {}, {}, {}, debris, {}, nullptr,
                                        nullptr, 1.0f + static_cast<float>(i), 1.0f / 60.0f));
     }
     return frame;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "enemies/wave_spawner.h"
+#include "scene_commands.h"
 #include "platform/missing_files.h"
 #include "player/player.h"
 #include "player/shop.h"
@@ -279,6 +280,7 @@ std::string ParameterField(Application& application, const std::string& name, co
 
 std::string ReportField(Application& application, const std::string& name) {
   if (!application.game) return "?";
+  if (std::optional<std::string> scene = SceneField(application, name)) return *scene;
   if (const size_t colon = name.find(':'); colon != std::string::npos)
     return ParameterField(application, name.substr(0, colon), name.substr(colon + 1));
   if (const auto found = Fields().find(name); found != Fields().end()) return found->second(application);

@@ -28,6 +28,8 @@
 //   <f> dump                        writes the report fields as they are after the frame
 //   <f> set gold|health|points|wave <n>  changes the running game (wave: the one the next countdown starts)
 //   <f> remove-enemies              takes every enemy out of the running game, unpaid
+//   <f> hazards clear, hazard <kind> <x> <z>, option <slider> <value>
+//                                   see scene_commands.h
 #pragma once
 
 #include <cstdint>

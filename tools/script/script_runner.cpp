@@ -5,6 +5,7 @@
 #include <map>
 
 #include "enemies/wave_spawner.h"
+#include "scene_commands.h"
 #include "platform/missing_files.h"
 #include "platform/scripted_input.h"
 #include "platform/system.h"
@@ -119,6 +120,7 @@ void ScriptRunner::AfterIteration(Application& application, uint64_t iteration) 
 
 void ScriptRunner::Execute(Application& application, const ScriptCommand& command) {
   const std::vector<std::string>& w = command.words;
+  if (RunSceneCommand(application, w)) return;
   if (w[0] == "key") platform::scripted::Key(static_cast<uint8_t>(std::atoi(w[2].c_str())), w[1] == "down");
   else if (w[0] == "mouse") MouseCommand(w);
   else if (w[0] == "pad") PadCommand(w);

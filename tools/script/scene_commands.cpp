@@ -1,0 +1,140 @@
+#include "scene_commands.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "enemies/wave_spawner.h"
+#include "player/bullet.h"
+#include "player/player.h"
+#include "world/barrel_fire.h"
+#include "world/barrels.h"
+#include "world/physics_world.h"
+#include "ui/slider_element.h"
+
+namespace {
+
+std::string Number(float value) { return std::to_string(value); }
+
+std::string Triple(const glm::vec3& v) { return Number(v.x) + "," + Number(v.y) + "," + Number(v.z); }
+
+// The count, then each object's body position on the floor as x,z.
+template <class Object>
+std::string Placed(const std::vector<Object*>& objects) {
+  std::string text = std::to_string(objects.size());
+  for (const Object* object : objects) text += " " + Number(object->body->position.x) + "," + Number(object->body->position.z);
+  return text;
+}
+
+std::string Flag(bool value) { return value ? "1" : "0"; }
+
+void PlaceHazard(Game& game, const std::string& kind, const glm::vec3& at) {
+  gpu::Device* device = game.graphics ? game.graphics->GetDevice() : nullptr;
+  if (kind == "explosive") game.explosiveBarrels.push_back(CreateBarrel<ExplosiveBarrel>(at, *game.physics, device));
+  else if (kind == "freeze") game.freezeBarrels.push_back(CreateBarrel<FreezeBarrel>(at, *game.physics, device));
+  else if (kind == "mud") game.mudPits.push_back(CreateMudPit(at, device));
+  else std::fprintf(stderr, "script: unknown hazard '%s' (explosive, freeze or mud)\n", kind.c_str());
+}
+
+float Coordinate(const std::string& word) { return std::strtof(word.c_str(), nullptr); }
+
+// Each robot's chase direction on the floor, x,z, as its body holds it.
+std::string EnemyDirections(const Game& game) {
+  if (!game.spawner) return "none";
+  std::string text = std::to_string(game.spawner->GetEnemies().size());
+  for (const Enemy* enemy : game.spawner->GetEnemies())
+    text += " " + Number(enemy->body->direction.x) + "," + Number(enemy->body->direction.z);
+  return text;
+}
+
+std::string Fires(const Game& game) {
+  std::string text = std::to_string(game.barrelFires.size());
+  for (const auto& fire : game.barrelFires) text += " " + Number(fire->timeLeft);
+  return text;
+}
+
+BetterSliderElement* NamedSlider(Game& g, const std::string& name) {
+  const std::map<std::string, BetterSliderElement*> sliders = {
+      {"globalVolume", g.globalVolumeSlider}, {"effectsVolume", g.effectsVolumeSlider},
+      {"musicVolume", g.musicVolumeSlider},   {"fieldOfView", g.fieldOfViewSlider},
+      {"sensitivity", g.sensitivitySlider},   {"brightness", g.brightnessSlider}};
+  const auto found = sliders.find(name);
+  return found == sliders.end() ? nullptr : found->second;
+}
+
+// The slider takes the value as a drag would leave it; the next update's
+// prologue hands it on to the options.
+void MoveSlider(Game& game, const std::string& name, const std::string& value) {
+  BetterSliderElement* slider = NamedSlider(game, name);
+  if (!slider) {
+    std::fprintf(stderr, "script: no options slider '%s'\n", name.c_str());
+    return;
+  }
+  slider->SetValue(std::clamp(std::strtof(value.c_str(), nullptr), 0.0f, 1.0f));
+}
+
+// The gain last given to a sound instance: the bank's, or the player's hover.
+std::string SoundVolume(Game& g, const std::string& name) {
+  const std::map<std::string, platform::SoundEffectInstance*> sounds = {
+      {"menu", g.sounds.menuMusic.get()},   {"battle", g.sounds.battleMusic.get()},
+      {"shop", g.sounds.shopMusic.get()},   {"boss", g.sounds.bossMusic.get()},
+      {"rain", g.sounds.rainAmbience.get()}, {"click", g.sounds.clickInstance.get()},
+      {"countdown", g.sounds.countdownBeep.get()},
+      {"hover", g.player && g.player->sounds ? g.player->sounds->Instance(PlayerSound::Hover) : nullptr}};
+  const auto found = sounds.find(name);
+  return found == sounds.end() || !found->second ? "none" : Number(found->second->GetVolume());
+}
+
+}  // namespace
+
+bool RunSceneCommand(Application& application, const std::vector<std::string>& w) {
+  Game& game = *application.game;
+  if (w[0] == "option") {
+    MoveSlider(game, w[1], w[2]);
+    return true;
+  }
+  if (w[0] != "hazards" && w[0] != "hazard") return false;
+  if (!game.WorldExists() || !game.player) {
+    std::fprintf(stderr, "script: '%s' needs a game in progress\n", w[0].c_str());
+    return true;
+  }
+  if (w[0] == "hazards") {
+    if (w[1] == "clear") RemoveHazards({game.explosiveBarrels, game.freezeBarrels, game.mudPits}, *game.physics);
+    else std::fprintf(stderr, "script: unknown hazards command '%s'\n", w[1].c_str());
+  } else {
+    PlaceHazard(game, w[1], {Coordinate(w[2]), 0.0f, Coordinate(w[3])});
+  }
+  return true;
+}
+
+std::optional<std::string> SceneField(Application& application, const std::string& name) {
+  Game& game = *application.game;
+  if (name.rfind("volume:", 0) == 0) return SoundVolume(game, name.substr(7));
+  const Player* player = game.player.get();
+  if (name == "explosiveBarrels") return Placed(game.explosiveBarrels);
+  if (name == "freezeBarrels") return Placed(game.freezeBarrels);
+  if (name == "mudPits") return Placed(game.mudPits);
+  if (name == "fires") return Fires(game);
+  if (name == "bullets") {
+    std::string text = std::to_string(game.projectiles.size());
+    for (const Bullet* bullet : game.projectiles) text += " " + Triple(bullet->body->position);
+    return text;
+  }
+  if (name == "enemyDirections") return EnemyDirections(game);
+  if (!player) {
+    if (name.rfind("player", 0) == 0 || name.rfind("decoy", 0) == 0 || name == "superAvailable")
+      return std::string("none");
+    return std::nullopt;
+  }
+  if (name == "playerBurning") return Flag(player->burning);
+  if (name == "playerFrozen") return Flag(player->frozen);
+  if (name == "playerInMud") return Flag(player->inMud);
+  if (name == "playerVelocity") return Triple(player->body->velocity);
+  if (name == "playerFlames") return Flag(player->fireEffect && player->fireEffect->IsReady());
+  if (name == "superAvailable") return Flag(player->superAvailable);
+  if (name == "decoyActive") return Flag(player->decoyActive);
+  if (name == "decoyTime") return Number(player->decoyTime);
+  if (name == "decoyPosition") return player->decoy ? Triple(player->decoy->body->position) : "none";
+  return std::nullopt;
+}
