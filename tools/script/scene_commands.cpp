@@ -39,6 +39,23 @@ void PlaceHazard(Game& game, const std::string& kind, const glm::vec3& at) {
 
 float Coordinate(const std::string& word) { return std::strtof(word.c_str(), nullptr); }
 
+void PlaceAtRest(RigidbodyVolume& body, const glm::vec3& at) {
+  body.position = at;
+  body.velocity = glm::vec3(0.0f);
+  body.SyncVolumes();
+}
+
+// Moves robot `index` of the spawner's list (in release order).
+void PlaceEnemy(Game& game, const std::string& index, const glm::vec3& at) {
+  const std::vector<Enemy*>& enemies = game.spawner->GetEnemies();
+  const auto i = static_cast<std::size_t>(std::strtoul(index.c_str(), nullptr, 10));
+  if (i >= enemies.size()) {
+    std::fprintf(stderr, "script: there is no robot %s (%zu in play)\n", index.c_str(), enemies.size());
+    return;
+  }
+  PlaceAtRest(*enemies[i]->body, at);
+}
+
 // Each robot's chase direction on the floor, x,z, as its body holds it.
 std::string EnemyDirections(const Game& game) {
   if (!game.spawner) return "none";
@@ -94,7 +111,7 @@ bool RunSceneCommand(Application& application, const std::vector<std::string>& w
     MoveSlider(game, w[1], w[2]);
     return true;
   }
-  if (w[0] != "hazards" && w[0] != "hazard") return false;
+  if (w[0] != "hazards" && w[0] != "hazard" && w[0] != "place-enemy") return false;
   if (!game.WorldExists() || !game.player) {
     std::fprintf(stderr, "script: '%s' needs a game in progress\n", w[0].c_str());
     return true;
@@ -102,8 +119,10 @@ bool RunSceneCommand(Application& application, const std::vector<std::string>& w
   if (w[0] == "hazards") {
     if (w[1] == "clear") RemoveHazards({game.explosiveBarrels, game.freezeBarrels, game.mudPits}, *game.physics);
     else std::fprintf(stderr, "script: unknown hazards command '%s'\n", w[1].c_str());
-  } else {
+  } else if (w[0] == "hazard") {
     PlaceHazard(game, w[1], {Coordinate(w[2]), 0.0f, Coordinate(w[3])});
+  } else if (w[0] == "place-enemy") {
+    PlaceEnemy(game, w[1], {Coordinate(w[2]), 2.0f, Coordinate(w[3])});
   }
   return true;
 }
@@ -122,6 +141,11 @@ std::optional<std::string> SceneField(Application& application, const std::strin
     return text;
   }
   if (name == "enemyDirections") return EnemyDirections(game);
+  if (name == "frozenEnemies") {
+    if (!game.spawner) return std::string("none");
+    const auto& enemies = game.spawner->GetEnemies();
+    return std::to_string(std::count_if(enemies.begin(), enemies.end(), [](const Enemy* e) { return e->IsFrozen(); }));
+  }
   if (!player) {
     if (name.rfind("player", 0) == 0 || name.rfind("decoy", 0) == 0 || name == "superAvailable")
       return std::string("none");
