@@ -1,24 +1,57 @@
-// The arena's hazards in the real game through scripted sessions: a shot
-// explosive barrel blasts the player and leaves a fire that burns whoever
-// walks into it and then goes out, mud slows, and the countdown beep keeps
-// to the volume options. With GEARWRACK_DOCS_DIR set, the pictures are
+// The arena's hazards and the decoy in the real game through scripted
+// sessions: a shot explosive barrel blasts the player and leaves a fire that
+// burns whoever walks into it and then goes out, mud slows, a freeze barrel
+// freezes the player and a robot, the decoy draws the robots and expires,
+// and the countdown beep keeps to the volume options. With GEARWRACK_DOCS_DIR set, the pictures are
 // written there for the README.
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "menu_script.h"
 #include "platform/image_png.h"
 
 namespace {
 
+std::string ScratchPath(const std::string& name) {
+  return (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + name)).string();
+}
+
 // Where a session's screenshot goes: the docs folder when asked, else a
 // scratch file of this process.
 std::string PicturePath(const std::string& name) {
   if (const char* docs = std::getenv("GEARWRACK_DOCS_DIR")) return std::string(docs) + "/" + name;
-  return (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + name)).string();
+  return ScratchPath(name);
+}
+
+// The x,z pairs of a report value that starts with their count.
+std::vector<std::pair<float, float>> Points(const std::string& value) {
+  std::istringstream words(value);
+  std::size_t count = 0;
+  words >> count;
+  std::vector<std::pair<float, float>> points;
+  for (std::string word; points.size() < count && words >> word;)
+    points.emplace_back(std::stof(word), std::stof(word.substr(word.find(',') + 1)));
+  return points;
+}
+
+// Pixels of the hologram's cyan in the middle of the screen.
+int HologramPixels(const std::string& path) {
+  PngImage image;
+  std::string error;
+  EXPECT_TRUE(ReadPngFile(path, image, error)) << error;
+  int count = 0;
+  for (std::uint32_t y = image.height / 3; y < image.height * 5 / 6; ++y)
+    for (std::uint32_t x = image.width / 3; x < image.width * 2 / 3; ++x) {
+      const std::uint8_t* p = &image.pixels[(y * image.width + x) * 4];
+      count += p[0] < 120 && p[1] > 170 && p[2] > 170;
+    }
+  return count;
 }
 
 // Pixels of flame colour (bright red-orange-yellow) in the middle of the
@@ -46,7 +79,7 @@ constexpr const char* kFields =
     "volume:countdown missingFiles\n";
 
 TEST(HazardsSession, AShotBarrelBlastsThePlayerAndLeavesAFireThatBurnsAndGoesOut) {
-  const std::string before = PicturePath("hazard-no-fire.png"), fire = PicturePath("hazard-fire.png");
+  const std::string before = ScratchPath("hazard-no-fire.png"), fire = PicturePath("hazard-fire.png");
   const ReportSections r = RunScript(std::string(kFields) + SkipSplash() + ClickAt(5, kStartButton) +
                                      "10 hazards clear\n10 hazard explosive 0 -9\n10 hazard mud 15 15\n"
                                      "10 option globalVolume 0\n"
@@ -78,6 +111,55 @@ TEST(HazardsSession, AShotBarrelBlastsThePlayerAndLeavesAFireThatBurnsAndGoesOut
   EXPECT_EQ(later.at("playerHealth"), "461") << "3 every 1.5 s since the player walked in";
   EXPECT_EQ(later.at("playerBurning"), "1") << "the burn lasts 10 s";
   EXPECT_EQ(r.at("final").at("missingFiles"), "0");
+}
+
+// 20 frames a second; the wave starts 5 s in (frame 108). A shot flies
+// 15 units in its first frame, so the player steps up to each freeze barrel
+// in the frame the shot reaches it. The decoy is used only once the player
+// has thawed: Q while frozen does nothing.
+TEST(HazardsSession, FreezeBarrelsFreezeThePlayerAndARobotAndTheDecoyDrawsTheRobots) {
+  const std::string frozen = PicturePath("hazard-frozen-robot.png"), decoy = PicturePath("hazard-decoy.png");
+  const ReportSections r = RunScript(
+      "seed 3\nframetime 50\n"
+      "report enemies playerFrozen frozenEnemies superAvailable decoyActive decoyTime decoyPosition "
+      "freezeBarrels enemyTargets\n" +
+      SkipSplash() + ClickAt(5, kStartButton) +
+      "10 hazards clear\n10 hazard freeze 0 -16\n10 hazard freeze 10 -2\n"
+      "12 mouse down left\n13 mouse up left\n13 place-player 0 -12\n14 dump\n" + TapKey(15, 81) +
+      "17 dump\n" + TapKey(115, 81) + "117 dump\n118 place-player 30 30\n125 dump\n"
+      "126 place-player 10 14\n127 place-enemy 0 12 -8\n128 mouse down left\n129 mouse up left\n"
+      "129 place-player 10 2\n130 dump\n131 screenshot " + frozen + "\n"
+      "132 place-player 0 -4\n134 screenshot " + decoy + "\n318 dump\n319 quit\n");
+  const auto& burst = r.at("frame 14");
+  EXPECT_EQ(burst.at("playerFrozen"), "1") << "4 units from the burst";
+  EXPECT_EQ(burst.at("freezeBarrels"), "1 10.000000,-2.000000") << "the burst barrel is gone";
+  const auto& frozenPress = r.at("frame 17");
+  EXPECT_EQ(frozenPress.at("decoyActive"), "0") << "no decoy while frozen";
+  EXPECT_EQ(frozenPress.at("superAvailable"), "1");
+
+  const auto& placed = r.at("frame 117");
+  EXPECT_EQ(placed.at("playerFrozen"), "0");
+  EXPECT_EQ(placed.at("decoyActive"), "1");
+  EXPECT_EQ(placed.at("superAvailable"), "0");
+  const std::string at = placed.at("decoyPosition");
+  EXPECT_EQ(at.substr(0, at.find(',')), "0.000000");
+  EXPECT_EQ(at.substr(at.rfind(',') + 1), "-12.000000") << "the copy stands where the player stood";
+
+  const auto targets = Points(r.at("frame 125").at("enemyTargets"));
+  ASSERT_FALSE(targets.empty()) << "robots are out";
+  for (const auto& [x, z] : targets) {
+    EXPECT_NEAR(x, 0.0f, 2.0f) << "the robots head for the decoy, not the player at (30, 30)";
+    EXPECT_NEAR(z, -12.0f, 2.0f);
+  }
+
+  const auto& second = r.at("frame 130");
+  EXPECT_EQ(second.at("playerFrozen"), "1");
+  EXPECT_EQ(second.at("frozenEnemies"), "1") << "the robot 6 units from the burst";
+  EXPECT_GT(HologramPixels(decoy), 2000) << "the decoy is drawn as a hologram ahead of the player";
+
+  const auto& over = r.at("frame 318");
+  EXPECT_EQ(over.at("decoyActive"), "0") << "the decoy lasts 10 s";
+  EXPECT_EQ(over.at("decoyTime"), "0.000000");
 }
 
 }  // namespace

@@ -56,12 +56,15 @@ void PlaceEnemy(Game& game, const std::string& index, const glm::vec3& at) {
   PlaceAtRest(*enemies[i]->body, at);
 }
 
-// Each robot's chase direction on the floor, x,z, as its body holds it.
-std::string EnemyDirections(const Game& game) {
+// The point each robot heads for, x,z: its position plus its chase
+// direction (which is not normalised, so the sum is the target itself).
+std::string EnemyTargets(const Game& game) {
   if (!game.spawner) return "none";
   std::string text = std::to_string(game.spawner->GetEnemies().size());
-  for (const Enemy* enemy : game.spawner->GetEnemies())
-    text += " " + Number(enemy->body->direction.x) + "," + Number(enemy->body->direction.z);
+  for (const Enemy* enemy : game.spawner->GetEnemies()) {
+    const glm::vec3 target = enemy->body->position + enemy->body->direction;
+    text += " " + Number(target.x) + "," + Number(target.z);
+  }
   return text;
 }
 
@@ -140,7 +143,7 @@ std::optional<std::string> SceneField(Application& application, const std::strin
     for (const Bullet* bullet : game.projectiles) text += " " + Triple(bullet->body->position);
     return text;
   }
-  if (name == "enemyDirections") return EnemyDirections(game);
+  if (name == "enemyTargets") return EnemyTargets(game);
   if (name == "frozenEnemies") {
     if (!game.spawner) return std::string("none");
     const auto& enemies = game.spawner->GetEnemies();
