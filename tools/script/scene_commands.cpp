@@ -56,16 +56,20 @@ void PlaceEnemy(Game& game, const std::string& index, const glm::vec3& at) {
   PlaceAtRest(*enemies[i]->body, at);
 }
 
-// The point each robot heads for, x,z: its position plus its chase
+// The point each ground robot heads for, x,z: its position plus its chase
 // direction (which is not normalised, so the sum is the target itself).
+// Drones fly to hover points and the boss to its own goals, so they are left out.
 std::string EnemyTargets(const Game& game) {
   if (!game.spawner) return "none";
-  std::string text = std::to_string(game.spawner->GetEnemies().size());
+  std::string points;
+  int count = 0;
   for (const Enemy* enemy : game.spawner->GetEnemies()) {
+    if (enemy->IsFlyingDrone() || enemy->IsSpiderBoss()) continue;
     const glm::vec3 target = enemy->body->position + enemy->body->direction;
-    text += " " + Number(target.x) + "," + Number(target.z);
+    points += " " + Number(target.x) + "," + Number(target.z);
+    ++count;
   }
-  return text;
+  return std::to_string(count) + points;
 }
 
 std::string Fires(const Game& game) {
