@@ -33,7 +33,7 @@ void Game::UpdateShop(float dt) {
 
 // The next round begins with a fresh arena's hazards and the 5 s countdown.
 void Game::LeaveShop() {
-  // Barrels and mud pits are scattered anew here once the arena has them.
+  ScatterHazards();
   if (shop->IsVisible()) shop->SetVisible(false);
   SetState(GameState::Playing);
   countdown = 5.0f;
