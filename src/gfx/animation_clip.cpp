@@ -5,6 +5,7 @@
 
 #include "gfx/content_formats.h"
 #include "platform/file_bytes.h"
+#include "platform/missing_files.h"
 
 namespace {
 
@@ -55,12 +56,14 @@ bool ReadKeyframes(ByteCursor& cursor, std::vector<Keyframe>& keyframes, std::ui
 }
 
 // Every parent must be -1 or another joint, and following parents from any
-// joint must reach a root.
+// joint must reach a root. All ranges are checked before any walk, which
+// follows parents of other joints.
 bool CheckParents(const std::vector<std::int32_t>& parents, std::string& error) {
   const auto count = static_cast<std::int32_t>(parents.size());
-  for (std::int32_t j = 0; j < count; ++j) {
+  for (std::int32_t j = 0; j < count; ++j)
     if (parents[j] < AnimationFile::kRoot || parents[j] >= count)
       return Fail(error, "joint " + std::to_string(j) + " has parent " + std::to_string(parents[j]) + " out of range");
+  for (std::int32_t j = 0; j < count; ++j) {
     std::int32_t steps = 0;
     for (std::int32_t p = parents[j]; p != AnimationFile::kRoot; p = parents[p])
       if (++steps > count) return Fail(error, "joint " + std::to_string(j) + " is in a parent cycle");
@@ -127,6 +130,7 @@ AnimationClip::AnimationClip(const std::string& path) {
     ConvertToModelSpace(*this);
     return;
   }
+  platform::ReportUnreadableFile(path, loadError);
   std::string error = path + ": " + loadError;
   *this = AnimationClip();
   loadError = std::move(error);

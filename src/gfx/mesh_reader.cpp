@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/file_bytes.h"
+#include "platform/missing_files.h"
 
 namespace {
 
@@ -94,15 +95,22 @@ std::string CheckTextureName(const MeshTextureName& name) {
   return {};
 }
 
-bool ReadMeshFile(const std::string& path, MeshData& mesh, std::string& error) {
+bool ParseMesh(std::span<const std::uint8_t> bytes, MeshData& mesh, std::string& error) {
   mesh = MeshData{};
-  std::vector<std::uint8_t> bytes;
-  if (!ReadFileBytes(path, bytes, error)) return false;
   ByteCursor cursor(bytes);
   if (ReadVertices(cursor, mesh, error) && ReadIndices(cursor, mesh, error) && ReadTextureNames(cursor, mesh, error) &&
       SkipMaterials(cursor, error))
     return true;
-  error = path + ": " + error;
   mesh = MeshData{};
+  return false;
+}
+
+bool ReadMeshFile(const std::string& path, MeshData& mesh, std::string& error) {
+  mesh = MeshData{};
+  std::vector<std::uint8_t> bytes;
+  if (!ReadFileBytes(path, bytes, error)) return false;
+  if (ParseMesh(bytes, mesh, error)) return true;
+  platform::ReportUnreadableFile(path, error);
+  error = path + ": " + error;
   return false;
 }

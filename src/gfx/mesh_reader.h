@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,11 @@ struct MeshData {
   std::vector<std::string> rejectedTextures;
 };
 
-// Returns false with error set when the file is missing or malformed.
+// Reads a whole mesh file held in memory; false with error when malformed.
+bool ParseMesh(std::span<const std::uint8_t> bytes, MeshData& mesh, std::string& error);
+
+// Returns false with error set when the file is missing or malformed; a
+// malformed file is reported as unreadable (platform/missing_files.h).
 bool ReadMeshFile(const std::string& path, MeshData& mesh, std::string& error);
 
 // Empty when name (one 260-byte field of the file) is a usable texture file

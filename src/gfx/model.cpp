@@ -1,12 +1,15 @@
 #include "gfx/model.h"
 
 #include "gfx/mesh_reader.h"
+#include "platform/missing_files.h"
 #include "platform/texture_loader.h"
 
 bool Model::Load(const std::string& path, gpu::Device* device) {
   MeshData mesh;
   std::string error;
-  ReadMeshFile(path, mesh, error);  // a bad file reads as empty and fails below
+  // A bad file reads as empty and fails below; the reader reports it.
+  if (ReadMeshFile(path, mesh, error) && mesh.indices.empty())
+    platform::ReportUnreadableFile(path, "the mesh has no triangles");
   vertices = std::move(mesh.vertices);
   indices = std::move(mesh.indices);
   if (!device) return false;

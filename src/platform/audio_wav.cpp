@@ -60,6 +60,18 @@ bool ParseFormat(std::span<const uint8_t> body, WaveData& wave, std::string& err
   return true;
 }
 
+// The whole of a file opened at its end, within MaxWaveFileBytes.
+bool ReadOpenedFile(std::ifstream& file, std::vector<uint8_t>& bytes, std::string& error) {
+  const std::streamoff size = file.tellg();
+  if (size < 0) return Fail(error, "cannot read the file");
+  if (static_cast<uint64_t>(size) > MaxWaveFileBytes)
+    return Fail(error, "file of " + std::to_string(size) + " bytes is larger than any sound");
+  bytes.resize(static_cast<size_t>(size));
+  file.seekg(0);
+  if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return Fail(error, "cannot read the file");
+  return true;
+}
+
 }  // namespace
 
 bool ParseWave(std::span<const uint8_t> bytes, WaveData& wave, std::string& error) {
@@ -105,14 +117,10 @@ bool LoadWaveFile(const std::string& path, WaveData& wave, std::string& error) {
     ReportMissingFile(path);
     return Fail(error, "cannot open the file");
   }
-  const std::streamoff size = file.tellg();
-  if (size < 0) return Fail(error, "cannot read the file");
-  if (static_cast<uint64_t>(size) > MaxWaveFileBytes)
-    return Fail(error, "file of " + std::to_string(size) + " bytes is larger than any sound");
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  file.seekg(0);
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return Fail(error, "cannot read the file");
-  return ParseWave(bytes, wave, error);
+  std::vector<uint8_t> bytes;
+  if (ReadOpenedFile(file, bytes, error) && ParseWave(bytes, wave, error)) return true;
+  ReportUnreadableFile(path, error);
+  return false;
 }
 
 }  // namespace platform

@@ -2,12 +2,18 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/missing_files.h"
+
+namespace {
+
+std::string SystemError() { return std::strerror(errno); }
+
+}  // namespace
 
 bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
   bytes.clear();
@@ -17,16 +23,22 @@ bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, st
     error = "cannot open " + path;
     return false;
   }
-  const std::uintmax_t size = std::filesystem::file_size(path, code);
-  std::ifstream file(path, std::ios::binary);
-  if (code || !file) {
-    error = "cannot open " + path;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    const std::string reason = SystemError();
+    platform::ReportUnreadableFile(path, "cannot open it: " + reason);
+    error = "cannot open " + path + ": " + reason;
     return false;
   }
-  bytes.resize(static_cast<std::size_t>(size));
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+  const std::uintmax_t size = std::filesystem::file_size(path, code);
+  if (!code) bytes.resize(static_cast<std::size_t>(size));
+  const bool read = !code && std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  const std::string reason = code ? code.message() : SystemError();
+  std::fclose(file);
+  if (!read) {
     bytes.clear();
-    error = "cannot read " + path;
+    platform::ReportUnreadableFile(path, "cannot read it: " + reason);
+    error = "cannot read " + path + ": " + reason;
     return false;
   }
   return true;
@@ -41,6 +53,22 @@ bool ReplaceFileContents(const std::string& path, const std::string& contents, c
   if (written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
   std::remove(temporary.c_str());
   return false;
+}
+
+bool WriteFileBytes(const std::string& path, std::string_view bytes, std::string& error) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) {
+    error = "cannot write " + path + ": " + SystemError();
+    return false;
+  }
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+  std::string reason = written ? std::string() : SystemError();
+  if (std::fclose(file) != 0 && written) {
+    written = false;
+    reason = SystemError();
+  }
+  if (!written) error = "cannot write " + path + ": " + reason;
+  return written;
 }
 
 bool ByteCursor::Holds(std::uint64_t count, std::uint64_t recordSize) const {

@@ -1,6 +1,6 @@
-// Whole-file reads and a bounds-checked cursor over the bytes, for the
-// binary content readers (meshes, clips, images), and whole-file writes that
-// replace a file in one step.
+// Whole-file reads and writes, and a bounds-checked cursor over the bytes,
+// for the binary content readers (meshes, clips, images), the tools' output
+// and the files replaced in one step.
 //
 // A file is read in one piece; its real size then bounds every count a reader
 // trusts, so a forged count can never make a reader allocate more than the
@@ -12,10 +12,13 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Reads the regular file at path into bytes. On failure returns false and
-// sets error ("cannot open <path>" and the like); bytes is then empty.
+// sets error ("cannot open <path>" and the like); bytes is then empty. A
+// missing file is reported as missing, one that exists but cannot be read as
+// unreadable (platform/missing_files.h).
 bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error);
 
 // Writes contents to temporary (beside path), flushes it to the disk, then
@@ -23,6 +26,11 @@ bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, st
 // the new one, never a part. False when any step fails; the temporary is
 // then removed and path left as it was.
 bool ReplaceFileContents(const std::string& path, const std::string& contents, const std::string& temporary);
+
+// Creates or truncates the file at path and writes bytes, checking every
+// write and the close (a full disk shows at the close). On failure returns
+// false with error "cannot write <path>: <system error>".
+bool WriteFileBytes(const std::string& path, std::string_view bytes, std::string& error);
 
 class ByteCursor {
  public:

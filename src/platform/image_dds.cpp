@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/file_bytes.h"
+#include "platform/missing_files.h"
 
 namespace {
 
@@ -201,6 +202,7 @@ bool ReadDdsFile(const std::string& path, DdsImage& image, std::string& error) {
   std::vector<std::uint8_t> bytes;
   if (!ReadFileBytes(path, bytes, error)) return false;
   if (ParseDds(std::move(bytes), image, error)) return true;
+  platform::ReportUnreadableFile(path, error);
   error = path + ": " + error;
   return false;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/image_dds.h"
 #include "platform/image_png.h"
+#include "platform/missing_files.h"
 
 namespace gpu {
 namespace {
@@ -45,9 +46,13 @@ bool CreateDDSTextureFromFile(Device& device, const std::string& path, std::shar
   std::string reason;
   if (!ReadDdsFile(path, image, reason)) return Fail(error, reason);
   Format format = Format::Unknown;
-  if (!ToTextureFormat(image.format, format) || image.srgb)
-    return Fail(error, path + ": this DDS pixel format is not supported");
-  if (image.cube && image.layerCount != 6) return Fail(error, path + ": cube map arrays are not supported");
+  const char* unsupported = !ToTextureFormat(image.format, format) || image.srgb ? "this DDS pixel format is not supported"
+                            : image.cube && image.layerCount != 6                ? "cube map arrays are not supported"
+                                                                                 : nullptr;
+  if (unsupported) {
+    platform::ReportUnreadableFile(path, unsupported);
+    return Fail(error, path + ": " + unsupported);
+  }
   if (image.format == DdsFormat::BGRX8) FillPaddingAlpha(image);
 
   Texture2DDesc desc;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/file_bytes.h"
+#include "platform/missing_files.h"
 
 namespace {
 
@@ -26,7 +27,12 @@ std::unique_ptr<SpriteFont> SpriteFont::Load(gpu::Device& device, const std::str
   std::vector<uint8_t> bytes;
   std::string reason;
   SpriteFontData data;
-  if (!ReadFileBytes(path, bytes, reason) || !ParseSpriteFont(bytes, data, reason)) {
+  if (!ReadFileBytes(path, bytes, reason)) {
+    if (error) *error = path + ": " + reason;
+    return nullptr;
+  }
+  if (!ParseSpriteFont(bytes, data, reason)) {
+    platform::ReportUnreadableFile(path, reason);
     if (error) *error = path + ": " + reason;
     return nullptr;
   }

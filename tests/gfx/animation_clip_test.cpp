@@ -5,7 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "common/regression_files.h"
 #include "gfx/content_bytes.h"
+#include "platform/missing_files.h"
 
 namespace {
 
@@ -223,6 +225,15 @@ TEST(AnimationClip, HostileFilesLeaveAnEmptyClip) {
        }),
        "in a parent cycle"},
       {"own parent", with([](ClipSpec& s) { s.parents[2] = 2; }), "in a parent cycle"},
+      // The walk from joint 0 reaches joint 1, whose parent is past the table.
+      {"parent past the table, reached through another joint", with([](ClipSpec& s) {
+         s.parents = {1, 3, -1};
+       }),
+       "joint 1 has parent 3 out of range"},
+      {"parent far out, reached through another joint", with([](ClipSpec& s) {
+         s.parents = {1, 0x40000000, -1};
+       }),
+       "joint 1 has parent 1073741824 out of range"},
       {"NaN duration", with([nan](ClipSpec& s) { s.duration = nan; }), "duration is not"},
       {"negative duration", with([](ClipSpec& s) { s.duration = -1; }), "duration is not"},
   };
@@ -235,6 +246,27 @@ TEST(AnimationClip, HostileFilesLeaveAnEmptyClip) {
     clip.Evaluate(0.5);
     EXPECT_TRUE(clip.palette.empty());
   }
+}
+
+TEST(AnimationClip, ReproducersAreRefusedAndReportedAsUnreadable) {
+  const struct {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"clip/parent-past-the-table.anim", "joint 1 has parent 2 out of range"},
+      {"clip/parent-far-out.anim", "joint 1 has parent 1073741824 out of range"},
+      {"clip/truncated.anim", "file ends inside the parent table"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    platform::ForgetMissingFiles();
+    const std::string path = RegressionFile(c.file);
+    AnimationClip clip(path);
+    EXPECT_NE(clip.LoadError().find(c.message), std::string::npos) << clip.LoadError();
+    EXPECT_EQ(clip.JointCount(), 0u);
+    EXPECT_EQ(platform::MissingFiles(), std::vector<std::string>{path + " (" + c.message + ")"});
+  }
+  platform::ForgetMissingFiles();
 }
 
 TEST(AnimationClip, MissingFileGivesAnEmptyClip) {

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "common/gpu_test_device.h"
+#include "common/regression_files.h"
 #include "content_bytes.h"
 #include "gfx/model.h"
+#include "platform/missing_files.h"
 
 namespace {
 
@@ -32,6 +34,29 @@ TEST_F(ModelTest, MissingOrEmptyMeshHasNoBuffers) {
     EXPECT_FALSE(model.HasBuffers());
     EXPECT_EQ(model.GetIndexCount(), 0u);
   }
+}
+
+// A mesh file that exists but cannot be used is reported like a missing one,
+// with the reason.
+TEST_F(ModelTest, UnreadableMeshesAreReportedWithTheReason) {
+  const struct {
+    std::string path;
+    std::string entry;
+  } cases[] = {
+      {"Assets/no-such.mesh", "Assets/no-such.mesh"},
+      {RegressionFile("mesh/empty.mesh"), " (file ends before the vertex count)"},
+      {RegressionFile("mesh/truncated.mesh"), " (index count 3 claims more records than the file holds)"},
+      {RegressionFile("mesh/no-triangles.mesh"), " (the mesh has no triangles)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    platform::ForgetMissingFiles();
+    Model model;
+    EXPECT_FALSE(model.Load(c.path, device.get()));
+    const std::string expected = c.entry.front() == ' ' ? c.path + c.entry : c.entry;
+    EXPECT_EQ(platform::MissingFiles(), std::vector<std::string>{expected});
+  }
+  platform::ForgetMissingFiles();
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include <functional>
 #include <sstream>
 
+#include "common/regression_files.h"
 #include "gfx/content_formats.h"
 #include "gfx/shader_set.h"
 #include "platform/gpu_testing.h"
+#include "platform/missing_files.h"
 #include "platform/window.h"
 
 namespace {
@@ -429,9 +431,16 @@ TEST_F(ShaderSetTest, CompileErrorsGoToTheProgramsErrorFile) {
     std::ofstream(c.errorFile) << "left over from an earlier run, much longer than any message could be";
     std::ofstream(std::string(kShaderDirectory) + c.brokenFile, std::ios::app) << "\nfloat4 broken(\n";
     ShaderSet set;
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(set.Initialize(d3d));
+    const std::string box = ::testing::internal::GetCapturedStderr();
     const std::string message = ReadText(c.errorFile);
     EXPECT_NE(message.find(c.brokenFile), std::string::npos) << message;
+    // The error box names the file and the compiler's first line.
+    EXPECT_NE(box.find("[Error] Error: cannot compile the shader " + std::string(kShaderDirectory) + c.brokenFile +
+                       ": " + message.substr(0, message.find('\n'))),
+              std::string::npos)
+        << box;
     EXPECT_EQ(message.find("left over"), std::string::npos) << "the old content is replaced";
     EXPECT_FALSE(fs::exists(c.otherFile));
     set.Shutdown();
@@ -442,7 +451,12 @@ TEST_F(ShaderSetTest, MissingShaderFailsWithoutAnErrorFile) {
   ScratchDirectory scratch;
   fs::remove(std::string(kShaderDirectory) + "Fire.vs");
   ShaderSet set;
+  ::testing::internal::CaptureStderr();
   EXPECT_FALSE(set.Initialize(d3d));
+  const std::string box = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(box.find("[Error] Error: cannot read the shader source " + std::string(kShaderDirectory) + "Fire.vs"),
+            std::string::npos)
+      << box;
   EXPECT_FALSE(fs::exists("ShaderErrors.txt"));
   EXPECT_FALSE(fs::exists("shader-error.txt"));
   EXPECT_FALSE(set.hologramProgram.IsCreated()) << "creation stops at the failing program";
@@ -455,6 +469,20 @@ TEST_F(ShaderSetTest, MissingSkyTextureDoesNotStopStartUp) {
   EXPECT_TRUE(set.Initialize(d3d));
   EXPECT_EQ(set.skyTexture, nullptr);
   EXPECT_TRUE(set.hologramProgram.IsCreated());
+  set.Shutdown();
+}
+
+TEST_F(ShaderSetTest, TruncatedSkyTextureIsReportedAndDoesNotStopStartUp) {
+  ScratchDirectory scratch;
+  fs::copy_file(RegressionFile("dds/truncated-cube.dds"), "NewSkyBox.dds");
+  platform::ForgetMissingFiles();
+  ShaderSet set;
+  EXPECT_TRUE(set.Initialize(d3d));
+  EXPECT_EQ(set.skyTexture, nullptr);
+  ASSERT_EQ(platform::MissingFiles().size(), 1u);
+  EXPECT_EQ(platform::MissingFiles()[0].rfind("NewSkyBox.dds (DDS file holds 32768 bytes of image data", 0), 0u)
+      << platform::MissingFiles()[0];
+  platform::ForgetMissingFiles();
   set.Shutdown();
 }
 

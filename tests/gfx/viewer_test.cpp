@@ -1,57 +1,22 @@
 // The gearwrack-view tool run as a user runs it, from the game directory:
 // a generated mesh becomes a picture, and bad files or arguments end with a
 // message and a non-zero exit status instead of a crash.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
+#include "common/tool_run.h"
 #include "content_bytes.h"
 #include "platform/image_png.h"
-
-extern char** environ;
 
 namespace {
 
 // Built beside the game directory the tests run in.
 constexpr const char* kViewer = "../tools/gearwrack-view";
 
-struct ToolRun {
-  int status = -1;  // exit status, or -1 when the tool did not exit normally
-  std::string messages;  // standard output and error
-};
-
-ToolRun RunViewer(std::vector<std::string> arguments) {
-  const std::string log = ::testing::TempDir() + std::to_string(getpid()) + "-viewer.log";
-  arguments.insert(arguments.begin(), kViewer);
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  // Standard output and error both go to the log.
-  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  pid_t child = 0;
-  ToolRun run;
-  if (posix_spawn(&child, kViewer, &actions, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    waitpid(child, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  std::ostringstream text;
-  text << std::ifstream(log).rdbuf();
-  run.messages = text.str();
-  return run;
-}
+ToolRun RunViewer(std::vector<std::string> arguments) { return RunTool(kViewer, std::move(arguments)); }
 
 // A unit square in the z = 0 plane, both windings so it shows from either side.
 ContentBytes SquareMesh(float corner = 0.5f) {
@@ -123,6 +88,7 @@ TEST_F(ViewerTool, BadFilesAndArgumentsEndWithAMessageAndAnExitStatus) {
       {"clip on static", {good, picture, "--anim", "x.anim", "--program", "static"}, 1, "--anim"},
       {"no game directory", {good, picture, "--game-dir", "/nonexistent"}, 1, "no shaders/"},
       {"unwritable output", {good, "/nonexistent/out.png"}, 3, "cannot write"},
+      {"full disk", {good, "/dev/full", "--size", "96x64"}, 3, "cannot write /dev/full: No space left on device"},
   };
   for (const Case& c : cases) {
     const ToolRun run = RunViewer(c.arguments);

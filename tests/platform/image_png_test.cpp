@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/regression_files.h"
+
 namespace {
 
 // Tests run in parallel processes: each writes its own copy.
@@ -49,14 +51,23 @@ TEST(PngImage, BadFilesFailWithAMessage) {
   std::vector<std::uint8_t> truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
   std::vector<std::uint8_t> huge = good;  // IHDR width, big-endian at byte 16: 100000
   huge[16] = 0, huge[17] = 0x01, huge[18] = 0x86, huge[19] = 0xA0;
+  std::vector<std::uint8_t> wide = good;  // 4097, one past the largest picture
+  wide[16] = 0, wide[17] = 0, wide[18] = 0x10, wide[19] = 0x01;
+  std::vector<std::uint8_t> noHeader = good;  // the IHDR chunk's type renamed
+  noHeader[12] = 'J';
   const struct {
     const char* what;
     std::vector<std::uint8_t> bytes;
     const char* message;
   } cases[] = {
-      {"truncated", truncated, "truncated.png: "},
-      {"not-an-image", std::vector<std::uint8_t>(64, 'x'), "not-an-image.png: unknown image type"},
+      {"truncated", truncated, "truncated.png: chunk claims"},
+      {"not-an-image", std::vector<std::uint8_t>(64, 'x'), "not-an-image.png: not a PNG file"},
       {"forged-size", huge, "image size 100000 x 16 is not supported"},
+      {"wider-than-any-picture", wide, "image size 4097 x 16 is not supported (at most 4096 a side)"},
+      {"no-header", noHeader, "the header chunk is not the first"},
+      {"tga", RegressionBytes("png/tga-named-png.png"), "tga.png: not a PNG file"},
+      {"idat-1gib", RegressionBytes("png/idat-claims-1gib.png"), "chunk claims 1073741824 bytes, more than the file"},
+      {"16384-square", RegressionBytes("png/header-16384-square.png"), "image size 16384 x 16384 is not supported"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -72,6 +83,17 @@ TEST(PngImage, BadFilesFailWithAMessage) {
   std::string error;
   EXPECT_FALSE(ReadPngFile(TempPath("no-such.png"), image, error));
   EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+}
+
+TEST(PngImage, WriteFailuresNameThePathAndTheSystemError) {
+  const std::vector<std::uint8_t> pixel = {1, 2, 3, 4};
+  std::string error;
+  EXPECT_FALSE(WritePngFile("/dev/full", 1, 1, pixel, &error));  // a full disk shows at the close
+  EXPECT_EQ(error, "cannot write /dev/full: No space left on device");
+  EXPECT_FALSE(WritePngFile(TempPath("no-such-folder/x.png"), 1, 1, pixel, &error));
+  EXPECT_NE(error.find("no-such-folder/x.png: No such file or directory"), std::string::npos) << error;
+  EXPECT_FALSE(WritePngFile(TempPath("short.png"), 2, 1, pixel, &error));
+  EXPECT_NE(error.find("the pixels do not match"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 // command line and the script are taken from the starting folder. The
 // report goes to the file or to stdout; game options (such as --fullscreen)
 // are the game's own.
+// Exit status: 0 played, 1 the game did not start, 2 bad command line or
+// script, 3 the report, a screenshot or a screen capture could not be written.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/launch_options.h"
+#include "platform/file_bytes.h"
 #include "platform/system.h"
 #include "platform/user_folders.h"
 #include "script_runner.h"
@@ -48,11 +51,15 @@ int main(int argc, char** argv) {
   }
   platform::InstallCrashReporter(platform::WritableFolder());
   std::string report;
-  const bool started = ScriptRunner(std::move(script), options).Run(report);
-  if (!reportPath.empty()) {
-    std::ofstream(reportPath) << report;
-  } else {
-    std::fputs(report.c_str(), stdout);
+  ScriptRunner runner(std::move(script), options);
+  const bool started = runner.Run(report);
+  std::string writeError;
+  if (!reportPath.empty() ? !WriteFileBytes(reportPath, report, writeError)
+                          : std::fputs(report.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "gearwrack-script: %s\n",
+                 writeError.empty() ? "cannot write the report to the standard output" : writeError.c_str());
+    return 3;
   }
-  return started ? 0 : 1;
+  if (!started) return 1;
+  return runner.FilesWritten() ? 0 : 3;
 }

@@ -90,8 +90,11 @@ bool ScriptRunner::Run(std::string& output) {
       context->swapChain->SetPresentListener([this](gpu::SwapChain& swapChain) {
         if (pendingScreenshot.empty()) return;
         const gpu::Texture2DDesc& desc = swapChain.GetBuffer(0)->GetDesc();
-        if (!WritePngFile(pendingScreenshot, desc.width, desc.height, swapChain.ReadBackBuffer()))
-          std::fprintf(stderr, "script: cannot write %s\n", pendingScreenshot.c_str());
+        std::string error;
+        if (!WritePngFile(pendingScreenshot, desc.width, desc.height, swapChain.ReadBackBuffer(), &error)) {
+          std::fprintf(stderr, "script: %s\n", error.c_str());
+          filesWritten = false;
+        }
         pendingScreenshot.clear();
       });
     }
@@ -128,7 +131,7 @@ void ScriptRunner::Execute(Application& application, const ScriptCommand& comman
   else if (w[0] == "close") platform::scripted::CloseWindow();
   else if (w[0] == "quit") application.window->PostQuitMessage();
   else if (w[0] == "screenshot") pendingScreenshot = w[1];
-  else if (w[0] == "capture-screen") ConvertXwdToPng(w[1], w[2]);
+  else if (w[0] == "capture-screen") filesWritten = ConvertXwdToPng(w[1], w[2]) && filesWritten;
   else if (w[0] == "resize") platform::scripted::ResizeWindow(std::atoi(w[1].c_str()), std::atoi(w[2].c_str()));
   else if (w[0] == "force-state") application.game->state = static_cast<GameState>(std::atoi(w[1].c_str()));
   else if (w[0] == "place-player") PlacePlayer(*application.game, std::strtof(w[1].c_str(), nullptr),

@@ -3,7 +3,10 @@
 // text of every dump and the final one, "name=value" lines.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "app/launch_options.h"
@@ -17,6 +20,9 @@ class ScriptRunner final : public LoopObserver {
   // Starts the game, runs it until it quits (or a safety limit of frames
   // past the last command), shuts it down. False if start-up failed.
   bool Run(std::string& report);
+  // False once a screenshot or screen capture could not be written (the
+  // reason went to stderr).
+  bool FilesWritten() const { return filesWritten; }
 
   void BeforeIteration(Application& application, uint64_t iteration) override;
   void AfterIteration(Application& application, uint64_t iteration) override;
@@ -31,6 +37,7 @@ class ScriptRunner final : public LoopObserver {
   size_t nextCommand = 0;
   std::string pendingScreenshot;
   std::string report;
+  bool filesWritten = true;
 };
 
 // The set command: gold, health, points or wave (the one the next countdown
@@ -44,6 +51,17 @@ void RemoveEnemies(Game& game);
 // The value of one report field, or "?" for a name it does not know.
 std::string ReportField(Application& application, const std::string& name);
 
-// Converts an X window dump (32 bits per pixel, as Xvfb writes its -fbdir
-// frame buffer) to a PNG. False with a message on stderr for anything else.
+// An X window dump's picture: RGBA rows top first, alpha 255.
+struct XwdPicture {
+  uint32_t width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+};
+
+// Decodes an X window dump of 32 bits per pixel (as Xvfb writes its -fbdir
+// frame buffer); false with error ("not a window dump" and the like) for
+// anything else.
+bool DecodeXwd(std::span<const uint8_t> bytes, XwdPicture& picture, std::string& error);
+
+// Converts a window dump file to a PNG. False with a message on stderr when
+// the dump cannot be decoded or the picture cannot be written.
 bool ConvertXwdToPng(const std::string& xwdPath, const std::string& pngPath);

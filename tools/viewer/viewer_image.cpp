@@ -23,10 +23,8 @@ void ViewerImage::Paste(const ViewerImage& source, int x, int y) {
 }
 
 bool WritePng(const ViewerImage& image, const std::string& path, std::string& error) {
-  if (WritePngFile(path, static_cast<std::uint32_t>(image.width), static_cast<std::uint32_t>(image.height), image.rgba))
-    return true;
-  error = "cannot write " + path;
-  return false;
+  return WritePngFile(path, static_cast<std::uint32_t>(image.width), static_cast<std::uint32_t>(image.height),
+                      image.rgba, &error);
 }
 
 namespace {
