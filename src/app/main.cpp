@@ -1,5 +1,6 @@
-// Entry point: the whole life of the program. Returns 0 after a game, 1 when
-// the game's data cannot be found, 2 for a command line it cannot read.
+// Entry point: the whole life of the program. Returns 0 after a game that
+// started, 1 when it could not start (the reason was shown) or the game's
+// data cannot be found, 2 for a command line it cannot read.
 #include <cstdio>
 
 #include "app/application.h"
@@ -27,8 +28,10 @@ int main(int argc, char** argv) {
   platform::InstallCrashReporter(platform::WritableFolder());
   if (const std::string folder = platform::ConfigFolder(); !folder.empty())
     options.settingsFile = folder + "/" + kSettingsFile;
+  if (!platform::VideoDriverShowsTheGame()) return 1;
   Application application;
-  if (application.Initialize(options)) application.Run();
+  const bool started = application.Initialize(options);
+  if (started) application.Run();
   application.Shutdown();
-  return 0;
+  return started ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "gfx/shader_constants.h"
+#include "platform/system.h"
 #include "platform/user_folders.h"
 
 namespace {
@@ -39,6 +40,14 @@ gpu::SamplerDesc ToSamplerDesc(SamplerKind kind) {
 
 std::string InShaderDirectory(std::string_view file) { return std::string(kShaderDirectory) + std::string(file); }
 
+// The file that failed and the compiler's first line, for the error box.
+std::string ShaderFailureText(const platform::ProgramCompileResult& compiled) {
+  if (compiled.status == platform::ShaderCompileStatus::MissingFile)
+    return "cannot read the shader source " + compiled.failedPath;
+  const std::string firstLine = compiled.message.substr(0, compiled.message.find('\n'));
+  return "cannot compile the shader " + compiled.failedPath + ": " + firstLine;
+}
+
 }  // namespace
 
 void WriteShaderErrorFile(std::string_view path, const std::string& message) {
@@ -54,6 +63,7 @@ bool ShaderProgram::Initialize(gpu::Device* device, platform::ShaderCompiler& co
                               InShaderDirectory(source.pixelFile), std::string(source.pixelEntry));
   if (compiled.status != platform::ShaderCompileStatus::Success) {
     if (!compiled.message.empty()) WriteShaderErrorFile(source.errorFile, compiled.message);
+    platform::MessageBox("Error: " + ShaderFailureText(compiled), "Error");
     return false;
   }
   return CreateObjects(device, compiled.program);

@@ -337,11 +337,13 @@ ProgramCompileResult ShaderCompiler::CompileProgram(const std::string& vertexPat
   if (vertex.status != ShaderCompileStatus::Success) {
     result.status = vertex.status;
     result.message = std::move(vertex.message);
+    result.failedPath = vertexPath;
     return result;
   }
   ShaderCompileResult pixel = CompileStage(pixelPath, pixelEntry, ShaderStage::Pixel, &vertex.shader.outputs);
   result.status = pixel.status;
   result.message = std::move(pixel.message);
+  if (pixel.status != ShaderCompileStatus::Success) result.failedPath = pixelPath;
   result.program.vertex = std::move(vertex.shader);
   result.program.pixel = std::move(pixel.shader);
   return result;

@@ -114,7 +114,8 @@ struct CompiledProgram {
 
 struct ProgramCompileResult {
   ShaderCompileStatus status = ShaderCompileStatus::Failed;
-  std::string message;  // of the stage that failed
+  std::string message;     // of the stage that failed
+  std::string failedPath;  // the source file of that stage
   CompiledProgram program;
 };
 

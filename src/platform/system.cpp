@@ -30,6 +30,23 @@ void MessageBox(const std::string& text, const std::string& caption) {
     std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
 }
 
+bool VideoDriverShowsTheGame() {
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  if (requested && *requested) return true;
+  // A failure here is the window's to report when it is created.
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return true;
+  const bool realScreen = HasRealScreen();
+  const char* chosen = SDL_GetCurrentVideoDriver();
+  const std::string driver = chosen ? chosen : "";
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (realScreen) return true;
+  MessageBox("Error: there is no display to show the game on (SDL fell back to its \"" + driver +
+                 "\" video driver, which shows nothing). Start the game from a desktop session, or name a "
+                 "video driver in SDL_VIDEODRIVER.",
+             "Error");
+  return false;
+}
+
 std::string GetUserName() {
   passwd entry{};
   passwd* found = nullptr;

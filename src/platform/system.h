@@ -1,5 +1,5 @@
-// Small services of the operating system: modal message boxes, the user's
-// name and the crash report.
+// Small services of the operating system: modal message boxes, the check
+// that the game can be seen, the user's name and the crash report.
 #pragma once
 
 #include <string>
@@ -11,6 +11,12 @@ namespace platform {
 // text goes to stderr instead and the call returns at once.
 void MessageBox(const std::string& text, const std::string& caption);
 void SetUnattended(bool unattended);
+
+// False, after telling the player why in a message box, when SDL would show
+// the game through a driver that shows nothing (offscreen or dummy: its
+// fallback when no display can be reached) that SDL_VIDEODRIVER did not ask
+// for. Tests and tools that want those drivers name them in SDL_VIDEODRIVER.
+bool VideoDriverShowsTheGame();
 
 // The login name of the user running the game; "Player" if none is known.
 std::string GetUserName();
