@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "app/save_file.h"
 #include "effects/particle_emitter.h"
 #include "enemies/wave_spawner.h"
+#include "platform/user_folders.h"
 #include "player/player.h"
 #include "player/shop.h"
 #include "ui/ui_errors.h"
@@ -23,6 +25,7 @@ Game::Game() {
 Game::~Game() = default;
 
 bool Game::Initialize(int layoutWidth, int layoutHeight, platform::Window& window) {
+  RemoveStaleSaveTemporaries(platform::WritableFolder());
   const bool rendererReady = renderer->Initialize(layoutWidth, layoutHeight, window, input.get());
   graphics = renderer->GetContext();
   width = layoutWidth;

@@ -1,11 +1,9 @@
 #include "app/high_scores.h"
 
-#include <unistd.h>
-
 #include <charconv>
 #include <cstdio>
 
-#include "platform/file_bytes.h"
+#include "app/save_file.h"
 #include "platform/user_folders.h"
 
 namespace {
@@ -108,10 +106,8 @@ std::string HighScoreTableText(const std::vector<HighScoreEntry>& highScores) {
   return text;
 }
 
-std::string HighScoresTemporaryPath(const std::string& path) {
-  return path + "." + std::to_string(getpid()) + ".tmp";
-}
+std::string HighScoresTemporaryPath(const std::string& path) { return SaveTemporaryPath(path); }
 
 bool SaveHighScores(const std::vector<HighScoreEntry>& highScores, const std::string& path) {
-  return ReplaceFileContents(path, FormatEntries(highScores), HighScoresTemporaryPath(path));
+  return ReplaceSavedFile(path, FormatEntries(highScores));
 }

@@ -4,8 +4,8 @@
 //
 // The table is a plain vector owned by the caller (the Game). Loading reads
 // every sound line and skips the rest, so one damaged line never hides the
-// entries after it; saving replaces the file in one step (a temporary beside
-// it, flushed, then renamed over it), so a crash mid-save leaves the old file.
+// entries after it; saving replaces the file in one step (app/save_file.h),
+// so a crash mid-save leaves the old file.
 #pragma once
 
 #include <cstddef>

@@ -1,10 +1,9 @@
 #include "app/player_statistics.h"
 
-#include <unistd.h>
-
-#include <fstream>
 #include <iterator>
 #include <sstream>
+
+#include "app/save_file.h"
 
 namespace {
 
@@ -55,11 +54,7 @@ std::string FormatPlayerStatistics(const PlayerStatistics& s, const std::string&
 
 bool WritePlayerStatistics(const PlayerStatistics& statistics, const std::string& userName,
                            const std::string& folder) {
-  const std::string path = folder + "/" + StatisticsFileName(userName);
-  // Unlinked first so a link of that name is replaced, never written through.
-  unlink(path.c_str());
-  std::ofstream out(path, std::ios::binary);
-  out << FormatPlayerStatistics(statistics, userName);
-  out.close();
-  return static_cast<bool>(out);
+  // Renamed over the old file, so a link of that name is replaced, never
+  // written through.
+  return ReplaceSavedFile(folder + "/" + StatisticsFileName(userName), FormatPlayerStatistics(statistics, userName));
 }

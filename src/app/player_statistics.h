@@ -48,7 +48,7 @@ std::string StatisticsFileName(const std::string& userName);
 std::string FormatPlayerStatistics(const PlayerStatistics& statistics, const std::string& userName);
 
 // Replaces StatisticsFileName(userName) inside folder with the formatted
-// text. Returns false when the file could not be written (the game does not
-// report it).
+// text in one step (app/save_file.h). Returns false when the file could not
+// be replaced (the game does not report it); the old file is then kept.
 bool WritePlayerStatistics(const PlayerStatistics& statistics, const std::string& userName,
                            const std::string& folder = platform::WritableFolder());

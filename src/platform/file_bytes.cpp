@@ -1,5 +1,6 @@
 #include "platform/file_bytes.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,16 @@
 namespace {
 
 std::string SystemError() { return std::strerror(errno); }
+
+// Makes a rename inside the folder holding path survive a power cut.
+void SyncFolderOf(const std::string& path) {
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  if (folder.empty()) folder = ".";
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  fsync(descriptor);
+  close(descriptor);
+}
 
 }  // namespace
 
@@ -50,7 +61,10 @@ bool ReplaceFileContents(const std::string& path, const std::string& contents, c
   bool written = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
   written = std::fflush(file) == 0 && fsync(fileno(file)) == 0 && written;
   written = std::fclose(file) == 0 && written;
-  if (written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  if (written && std::rename(temporary.c_str(), path.c_str()) == 0) {
+    SyncFolderOf(path);
+    return true;
+  }
   std::remove(temporary.c_str());
   return false;
 }

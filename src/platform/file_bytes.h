@@ -22,9 +22,9 @@
 bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error);
 
 // Writes contents to temporary (beside path), flushes it to the disk, then
-// renames it over path: a crash or a full disk leaves either the old file or
-// the new one, never a part. False when any step fails; the temporary is
-// then removed and path left as it was.
+// renames it over path and syncs the folder: a crash or a full disk leaves
+// either the old file or the new one, never a part. False when any step
+// fails; the temporary is then removed and path left as it was.
 bool ReplaceFileContents(const std::string& path, const std::string& contents, const std::string& temporary);
 
 // Creates or truncates the file at path and writes bytes, checking every

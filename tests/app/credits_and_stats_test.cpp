@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/credits_text.h"
 #include "app/player_statistics.h"
+#include "app/save_file.h"
 
 namespace {
 
@@ -109,6 +111,38 @@ TEST_F(TextFiles, StatisticsFileNameStaysInsideTheFolder) {
 TEST_F(TextFiles, StatisticsWriteFailureIsReported) {
   fs::create_directories(folder / "PlayerStats(gamma).txt" / "occupied");
   EXPECT_FALSE(WritePlayerStatistics(Fixture(), "gamma", folder.string()));
+}
+
+TEST_F(TextFiles, FailedStatisticsSaveKeepsTheOldFileAndLeavesNoTemporary) {
+  const std::string path = Path("PlayerStats(gamma).txt");
+  std::ofstream(path) << "the last game's statistics\n";
+  fs::create_directory(SaveTemporaryPath(path));  // the temporary cannot be written
+  EXPECT_FALSE(WritePlayerStatistics(Fixture(), "gamma", folder.string()));
+  EXPECT_EQ(Read(path), "the last game's statistics\n");
+  fs::remove(SaveTemporaryPath(path));
+  ASSERT_TRUE(WritePlayerStatistics(Fixture(), "gamma", folder.string()));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no temporary left";
+}
+
+TEST_F(TextFiles, StartRemovesOnlyTheGamesOwnStaleTemporaries) {
+  const std::string gone = "2147483646";  // past any process id the system hands out
+  const std::string alive = std::to_string(getpid());
+  const std::vector<std::string> removed = {"HighScores.txt." + gone + ".tmp",
+                                            "PlayerStats(gamma).txt." + gone + ".tmp",
+                                            "PlayerStats(a b (c)).txt." + gone + ".tmp"};
+  const std::vector<std::string> kept = {"HighScores.txt", "PlayerStats(gamma).txt",
+                                         "HighScores.txt." + alive + ".tmp",  // a save in progress
+                                         "Notes.txt." + gone + ".tmp", "HighScores.txt." + gone + ".tmp.bak",
+                                         "HighScores.txt.tmp"};
+  for (const auto* names : {&removed, &kept})
+    for (const std::string& name : *names) std::ofstream(Path(name)) << "x";
+  RemoveStaleSaveTemporaries(folder.string());
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  std::vector<std::string> expected = kept;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left, expected);
 }
 
 }  // namespace

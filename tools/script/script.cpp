@@ -1,6 +1,8 @@
 #include "script.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -36,6 +38,14 @@ bool IsSetting(const std::vector<std::string>& words) {
          (name != "wave" || std::stoul(value) > 0);
 }
 
+// A decimal number of digits only that fits in T.
+template <class T>
+bool ParseWhole(const std::string& word, T& value) {
+  const char* end = word.data() + word.size();
+  const std::from_chars_result result = std::from_chars(word.data(), end, value);
+  return IsNumber(word) && result.ec == std::errc() && result.ptr == end;
+}
+
 bool IsMilliseconds(const std::string& word) {
   char* end = nullptr;
   const double value = std::strtod(word.c_str(), &end);
@@ -53,7 +63,10 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
     if (words.empty()) continue;
     const std::string where = "line " + std::to_string(lineNumber) + ": ";
     if (words[0] == "seed" && words.size() == 2 && IsNumber(words[1])) {
-      script.seed = static_cast<uint32_t>(std::stoul(words[1]));
+      if (!ParseWhole(words[1], script.seed)) {
+        error = where + "seed " + words[1] + " is larger than 4294967295";
+        return false;
+      }
     } else if (words[0] == "frametime" && words.size() == 2 && IsMilliseconds(words[1])) {
       script.frameSeconds = std::strtod(words[1].c_str(), nullptr) / 1000.0;
     } else if (words[0] == "settings" && words.size() == 2) {
@@ -69,7 +82,12 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
         error = where + "unknown command or wrong number of arguments: " + line;
         return false;
       }
-      script.commands.push_back({std::stoull(words[0]), {words.begin() + 1, words.end()}, lineNumber});
+      uint64_t frame = 0;
+      if (!ParseWhole(words[0], frame)) {
+        error = where + "frame " + words[0] + " is larger than " + std::to_string(UINT64_MAX);
+        return false;
+      }
+      script.commands.push_back({frame, {words.begin() + 1, words.end()}, lineNumber});
     } else {
       error = where + "not a setting or a timed command: " + line;
       return false;
