@@ -12,6 +12,7 @@ PACKAGES=(
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core espeak-ng
   dpkg-dev desktop-file-utils appstream lintian
+  clang libclang-rt-14-dev
   fonts-comic-neue fonts-league-spartan fonts-bebas-neue fonts-liberation2
 )
 

@@ -3,6 +3,8 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstring>
 
@@ -24,7 +26,8 @@ bool Fail(std::string& error, std::string message) {
   return false;
 }
 
-// Walks the chunks up to IEND: the header comes first and has its size,
+// Walks the chunks up to IEND: every type is four letters (the decoder puts
+// an unknown one into its message), the header comes first and has its size,
 // every length ends inside the file. Gives the header's width and height.
 bool CheckChunks(std::span<const std::uint8_t> bytes, std::uint32_t& width, std::uint32_t& height,
                  std::string& error) {
@@ -37,6 +40,8 @@ bool CheckChunks(std::span<const std::uint8_t> bytes, std::uint32_t& width, std:
     const std::uint8_t* type = &bytes[offset + 4];
     if (length > bytes.size() - offset - kChunkOverhead)
       return Fail(error, "chunk claims " + std::to_string(length) + " bytes, more than the file holds");
+    if (!std::all_of(type, type + 4, [](std::uint8_t c) { return std::isalpha(c) && c < 0x80; }))
+      return Fail(error, "a chunk type is not four letters");
     const bool header = std::memcmp(type, "IHDR", 4) == 0;
     if (first != header) return Fail(error, "the header chunk is not the first");
     if (header) {

@@ -68,6 +68,7 @@ TEST(PngImage, BadFilesFailWithAMessage) {
       {"tga", RegressionBytes("png/tga-named-png.png"), "tga.png: not a PNG file"},
       {"idat-1gib", RegressionBytes("png/idat-claims-1gib.png"), "chunk claims 1073741824 bytes, more than the file"},
       {"16384-square", RegressionBytes("png/header-16384-square.png"), "image size 16384 x 16384 is not supported"},
+      {"nul-chunk-type", RegressionBytes("png/chunk-type-not-letters.png"), "a chunk type is not four letters"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

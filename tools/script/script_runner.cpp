@@ -11,6 +11,7 @@
 #include "platform/system.h"
 #include "platform/image_png.h"
 #include "player/player.h"
+#include "xwd.h"
 
 namespace {
 

@@ -3,10 +3,7 @@
 // text of every dump and the final one, "name=value" lines.
 #pragma once
 
-#include <cstdint>
-#include <span>
 #include <string>
-#include <vector>
 
 #include "app/application.h"
 #include "app/launch_options.h"
@@ -50,18 +47,3 @@ void RemoveEnemies(Game& game);
 
 // The value of one report field, or "?" for a name it does not know.
 std::string ReportField(Application& application, const std::string& name);
-
-// An X window dump's picture: RGBA rows top first, alpha 255.
-struct XwdPicture {
-  uint32_t width = 0, height = 0;
-  std::vector<uint8_t> rgba;
-};
-
-// Decodes an X window dump of 32 bits per pixel (as Xvfb writes its -fbdir
-// frame buffer); false with error ("not a window dump" and the like) for
-// anything else.
-bool DecodeXwd(std::span<const uint8_t> bytes, XwdPicture& picture, std::string& error);
-
-// Converts a window dump file to a PNG. False with a message on stderr when
-// the dump cannot be decoded or the picture cannot be written.
-bool ConvertXwdToPng(const std::string& xwdPath, const std::string& pngPath);

@@ -1,4 +1,5 @@
-// X window dump reader, for screenshots of the real screen under Xvfb.
+#include "xwd.h"
+
 #include <bit>
 #include <cstdio>
 #include <fstream>
@@ -6,7 +7,6 @@
 #include <vector>
 
 #include "platform/image_png.h"
-#include "script_runner.h"
 
 namespace {
 
