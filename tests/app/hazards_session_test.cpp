@@ -40,33 +40,28 @@ std::vector<std::pair<float, float>> Points(const std::string& value) {
   return points;
 }
 
-// Pixels of the hologram's cyan in the middle of the screen.
-int HologramPixels(const std::string& path) {
+// Pixels in the middle of the screen, ahead of the player, whose colour
+// passes the given test.
+template <class ColourTest>
+int MiddlePixels(const std::string& path, ColourTest matches) {
   PngImage image;
   std::string error;
   EXPECT_TRUE(ReadPngFile(path, image, error)) << error;
   int count = 0;
   for (std::uint32_t y = image.height / 3; y < image.height * 5 / 6; ++y)
-    for (std::uint32_t x = image.width / 3; x < image.width * 2 / 3; ++x) {
-      const std::uint8_t* p = &image.pixels[(y * image.width + x) * 4];
-      count += p[0] < 120 && p[1] > 170 && p[2] > 170;
-    }
+    for (std::uint32_t x = image.width / 3; x < image.width * 2 / 3; ++x)
+      count += matches(&image.pixels[(y * image.width + x) * 4]);
   return count;
 }
 
-// Pixels of flame colour (bright red-orange-yellow) in the middle of the
-// screen, where the fire stands ahead of the player.
+// The hologram's cyan.
+int HologramPixels(const std::string& path) {
+  return MiddlePixels(path, [](const std::uint8_t* p) { return p[0] < 120 && p[1] > 170 && p[2] > 170; });
+}
+
+// Flame colour: bright red-orange-yellow.
 int FlamePixels(const std::string& path) {
-  PngImage image;
-  std::string error;
-  EXPECT_TRUE(ReadPngFile(path, image, error)) << error;
-  int count = 0;
-  for (std::uint32_t y = image.height / 3; y < image.height * 5 / 6; ++y)
-    for (std::uint32_t x = image.width / 3; x < image.width * 2 / 3; ++x) {
-      const std::uint8_t* p = &image.pixels[(y * image.width + x) * 4];
-      count += p[0] > 200 && p[1] > 60 && p[2] < 120 && p[0] > p[2] + 120;
-    }
-  return count;
+  return MiddlePixels(path, [](const std::uint8_t* p) { return p[0] > 200 && p[1] > 60 && p[2] < 120 && p[0] > p[2] + 120; });
 }
 
 // 40 frames a second: bullets fly 7.5 units a frame, so a barrel 9 units
