@@ -1,6 +1,7 @@
 # Shared by the install and package tests: plays session.txt with the game
 # under <root>/bin from a folder of its own, with the player's folders in
-# <work>, and checks what it reports and where it wrote.
+# <work>, and checks what it reports and where it wrote (statistics and a
+# game over's high score).
 #   run_installed_game <prefix> <work>
 run_installed_game() {
   local prefix=$1 work=$2 here
@@ -15,6 +16,8 @@ run_installed_game() {
   grep -qx "state=1" "$work/elsewhere/report.txt" || fail "the session did not get back to the main menu"
   ls "$work/data/gearwrack/PlayerStats("*").txt" > /dev/null 2>&1 ||
     fail "no statistics file under XDG_DATA_HOME: $(ls -R "$work/data" 2>&1)"
+  grep -q $'\t250$' "$work/data/gearwrack/HighScores.txt" 2> /dev/null ||
+    fail "the game over's score is not in HighScores.txt under XDG_DATA_HOME: $(ls -R "$work/data" 2>&1)"
   [[ $(grep -c "keeps high scores, statistics and crash reports in $work/data/gearwrack" \
     "$work/elsewhere/stderr.txt") == 1 ]] || fail "the folder is not named once on stderr: $(cat "$work/elsewhere/stderr.txt")"
   [[ $(ls "$work/elsewhere") == $'report.txt\nsession.txt\nstderr.txt' ]] ||
