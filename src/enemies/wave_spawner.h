@@ -68,6 +68,10 @@ class WaveSpawner {
   // frame, the removal of the first dead one, the floor, and the sound upkeep.
   // spawningSuspended is the game's between-waves flag.
   void Update(float dt, const WaveWorld& world, bool spawningSuspended);
+  // One release at once, whatever the timer and the wave: a random kind at a
+  // random spawn point (a drone's release leaves its slot empty until the
+  // drones exist). The frame benchmark fills the arena with it.
+  void ReleaseRobot(const WaveWorld& world);
   // Starts the next wave: its size, or a boss wave every third wave.
   void StartNextWave(PhysicsWorld& physics, Player& player, platform::AudioEngine* engine);
   // Takes every enemy's body out of the physics lists, then releases and
@@ -105,7 +109,6 @@ class WaveSpawner {
 
  private:
   bool ReleaseDue(bool spawningSuspended) const;
-  void ReleaseRobot(const WaveWorld& world);
   void StartBossWave(PhysicsWorld& physics, platform::AudioEngine* engine);
   // The boss of the given boss wave (its health and chase gain grow with
   // it), standing at `at` (raised to height 3), with its clips, its heavy

@@ -219,6 +219,9 @@ class DeviceContext {
   void DrawIndexed(uint32_t indexCount, uint32_t startIndex, int32_t baseVertex);
   void Draw(uint32_t vertexCount, uint32_t startVertex);
 
+  // Waits until every command given so far has run (for timing only).
+  void Finish();
+
  private:
   void PrepareDraw();
 

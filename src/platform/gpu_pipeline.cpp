@@ -250,4 +250,6 @@ void DeviceContext::Draw(uint32_t vertexCount, uint32_t startVertex) {
   glDrawArrays(topology, static_cast<GLint>(startVertex), static_cast<GLsizei>(vertexCount));
 }
 
+void DeviceContext::Finish() { glFinish(); }
+
 }  // namespace gpu

@@ -280,10 +280,13 @@ bool Renderer::RenderGame(Player* player, const std::vector<Bullet*>& projectile
   fireClock += kFireClockStep;
   if (fireClock > kFireClockWrap) fireClock = 0.0f;
   if (!initialized || !player) return true;
+  static const FrameProbe kNoProbe;
+  const FrameProbe& probe = frameProbe ? *frameProbe : kNoProbe;
   gpu::DeviceContext* context = d3d->GetDeviceContext();
   context->RSSetViewports(d3d->viewport);
   sceneTarget.SetRenderTarget(context, d3d->depthStencilView.get());
   sceneTarget.ClearRenderTarget(context, d3d->depthStencilView.get(), 0.0f, 0.0f, 0.0f, 1.0f);
+  probe.Mark("clear");
 
   // The views the cameras stored last frame: the picture lags them by one.
   const xm::mat4 view = debugCameraActive ? freeCamera->viewMatrix : playerCamera->viewMatrix;
@@ -292,32 +295,46 @@ bool Renderer::RenderGame(Player* player, const std::vector<Bullet*>& projectile
   SceneDraw scene{context, *shaders, view, d3d->projectionMatrix, SceneLighting(), *frustum, debugLines,
                   debugDrawActive};
 
-  DrawSky(scene, *d3d, *sky);
-  DrawPlayer(scene, *d3d, *player, PlacePlayerCamera(debugCameraActive, *freeCamera, *playerCamera, baseWorld, *player), webOverlayTexture.get());
-  if (debugDrawActive) {
-    debugLines.AddBox(player->hurtBox.center, player->hurtBox.halfExtents);
-    debugLines.Draw(context, shaders->debugLineProgram, xm::mat4(1.0f), view, d3d->projectionMatrix);
+  if (!probe.floorOnly) {
+    DrawSky(scene, *d3d, *sky);
+    probe.Mark("sky");
+    DrawPlayer(scene, *d3d, *player, PlacePlayerCamera(debugCameraActive, *freeCamera, *playerCamera, baseWorld, *player), webOverlayTexture.get());
+    if (debugDrawActive) {
+      debugLines.AddBox(player->hurtBox.center, player->hurtBox.halfExtents);
+      debugLines.Draw(context, shaders->debugLineProgram, xm::mat4(1.0f), view, d3d->projectionMatrix);
+    }
+    probe.Mark("player and gun");
+    DrawBullets(scene, projectiles);
+    probe.Mark("bullets");
+    DrawFixedScene(scene, *ground, *background, *escapePods);
+    probe.Mark("ground, background, pods");
+    frustum->Rebuild(kFrustumFar, d3d->projectionMatrix, frustumView);
+    DrawEnemies(scene, *d3d, enemies, *player, webbedTexture.get());
+    probe.Mark("robots");
+    DrawTrees(scene, trees);
+    probe.Mark("trees");
+    DrawDebris(scene, debris, dt);
+    DrawFixedObjects(scene, explosiveBarrels);
+    DrawFixedObjects(scene, freezeBarrels);
+    DrawPickups(scene, pickups);
+    DrawFixedObjects(scene, mudPits);
+    DrawDecoy(scene, *player, dt);
+    probe.Mark("debris, barrels, pickups, mud, decoy");
+    DrawParticles(scene, smokeEffects, hitEffects, webEffect, poisonEffect, *player, rainEmitter, totalSeconds);
+    probe.Mark("particles and rain");
+    if (!DrawFires(fires, *player, view)) return false;
+    probe.Mark("fires");
   }
-  DrawBullets(scene, projectiles);
-  DrawFixedScene(scene, *ground, *background, *escapePods);
-  frustum->Rebuild(kFrustumFar, d3d->projectionMatrix, frustumView);
-  DrawEnemies(scene, *d3d, enemies, *player, webbedTexture.get());
-  DrawTrees(scene, trees);
-  DrawDebris(scene, debris, dt);
-  DrawFixedObjects(scene, explosiveBarrels);
-  DrawFixedObjects(scene, freezeBarrels);
-  DrawPickups(scene, pickups);
-  DrawFixedObjects(scene, mudPits);
-  DrawDecoy(scene, *player, dt);
-  DrawParticles(scene, smokeEffects, hitEffects, webEffect, poisonEffect, *player, rainEmitter, totalSeconds);
-  if (!DrawFires(fires, *player, view)) return false;
 
   ApplyPostProcessing(*d3d, shaders->postProcessProgram, screenQuad, sceneTarget, screenWidth, screenHeight,
                       uiManager->brightness);
+  probe.Mark("brightness pass");
   d3d->SetBlendAlpha();
-  if (!debugCameraActive) DrawOverlay();
+  if (!debugCameraActive && !probe.floorOnly) DrawOverlay();
+  probe.Mark("HUD");
   d3d->SetBackBufferTarget();
   d3d->EndScene();
   d3d->BeginScene(0.0f, 0.0f, 0.0f, 1.0f);
+  probe.Mark("present and back-buffer clear");
   return true;
 }

@@ -31,6 +31,7 @@
 #include "gfx/shader_set.h"
 #include "platform/input_devices.h"
 #include "platform/xmath.h"
+#include "scene/frame_probe.h"
 #include "scene/free_camera.h"
 #include "scene/light_rig.h"
 #include "scene/previews.h"
@@ -141,6 +142,7 @@ class Renderer {
   std::unique_ptr<GameObject> pistolPreview, smgPreview, glockPreview, m4Preview, mp5Preview, healthPickupPreview,
       ammoPickupPreview;
   bool previewClipReset = false;
+  const FrameProbe* frameProbe = nullptr;  // set only by the frame benchmark
   std::array<float, kSpinningPreviews> previewSpins{};  // Glock, M4, MP5, health, ammo
 
  private:

@@ -1,0 +1,276 @@
+// The playing frame at 1920 x 1080 on Mesa's software GL, through the real
+// Application and Game with a stepped clock and a fixed seed: a fixed crowd
+// of robots (10, then 60) in front of the player, the rain and smoke bursts
+// on. For each llvmpipe thread count it prints the median CPU time (all
+// threads) of each stage of the frame, the full frame and the floor frame
+// (the scene target's clear, the brightness pass and the present), their
+// ratio, the same in wall time, and the game logic per update at 60 robots
+// with the cost of one release and one explosion.
+//
+// llvmpipe reads LP_NUM_THREADS once, so each thread count runs in a child
+// process: `bench_app_frame [threads...]` (default 1 4; "default" leaves the
+// variable unset). Full and floor frames alternate in blocks within one
+// process, so load from other programs falls on both alike.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "effects/particle_emitter.h"
+#include "enemies/bomb_enemy.h"
+#include "enemies/wave_spawner.h"
+#include "platform/clock.h"
+#include "platform/system.h"
+#include "player/player.h"
+#include "world/arena.h"
+
+namespace {
+
+constexpr uint32_t kSeed = 7;
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr int kBlocks = 5, kFramesPerBlock = 3;
+constexpr int kLogicUpdates = 240;
+constexpr int kSmokeBursts = 3;
+
+double CpuMs(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+double ProcessMs() { return CpuMs(CLOCK_PROCESS_CPUTIME_ID); }
+double ThreadMs() { return CpuMs(CLOCK_THREAD_CPUTIME_ID); }
+double WallMs() { return CpuMs(CLOCK_MONOTONIC); }
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+struct Bench {
+  platform::SteppedClock clock{1000, kSeed};
+  Application application;
+  Game* game = nullptr;
+  gpu::DeviceContext* context = nullptr;
+
+  WaveWorld World() {
+    return WaveWorld{*game->player,       game->arena->trees, game->explosiveBarrels, game->freezeBarrels,
+                     *game->physics,      game->smokeEffects, game->debris,           game->sounds.audioEngine.get(),
+                     game->projectiles};
+  }
+
+  // One game frame's logic; the player cannot die and the first wave never
+  // starts, so the crowd stays as it was set up.
+  void Update() {
+    clock.Advance(kFrameSeconds);
+    game->player->health = 500;
+    game->countdown = 1000.0f;
+    game->Update(Application::kWidth, Application::kHeight);
+  }
+
+  void KeepSmokeBursts() {
+    while (game->smokeEffects.size() < kSmokeBursts) {
+      const float x = -6.0f + 6.0f * static_cast<float>(game->smokeEffects.size());
+      auto* smoke = new ParticleEmitter();
+      smoke->InitializeBurst(game->graphics->GetDevice(), "Assets/SmokeyBoi.dds", {x, 2.0f, -12.0f},
+                             {1.0f, 0.0f, 0.0f}, false, false, true);
+      game->smokeEffects.push_back(smoke);
+    }
+  }
+
+  // A new game with `robots` robots standing in rows in front of the player
+  // (the camera looks along -z), then a second of play to set everything
+  // moving.
+  void SetUpCrowd(int robots) {
+    game->SetUpWorld();
+    game->SetState(GameState::Playing);
+    std::vector<Enemy*>& enemies = game->spawner->GetEnemies();
+    while (static_cast<int>(enemies.size()) < robots) game->spawner->ReleaseRobot(World());
+    for (size_t i = 0; i < enemies.size(); ++i) {
+      const float row = static_cast<float>(i / 10), column = static_cast<float>(i % 10);
+      enemies[i]->body->position = {(column - 4.5f) * 5.0f, 2.5f, -20.0f - 8.0f * row};
+      enemies[i]->body->SyncVolumes();
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+      KeepSmokeBursts();
+      Update();
+      game->Draw();
+    }
+  }
+
+  void TearDownCrowd() {
+    game->SetState(GameState::MainMenu);
+    game->TearDownWorld();
+  }
+};
+
+struct FrameFigures {
+  std::vector<double> fullCpu, fullWall, floorCpu, floorWall;
+  std::map<std::string, std::vector<double>> stageCpu;
+  std::vector<std::string> stageOrder;
+};
+
+// One drawn frame, finished on the GPU; returns CPU and wall milliseconds.
+std::pair<double, double> TimedDraw(Bench& bench) {
+  bench.context->Finish();
+  const double cpu = ProcessMs(), wall = WallMs();
+  bench.game->Draw();
+  bench.context->Finish();
+  return {ProcessMs() - cpu, WallMs() - wall};
+}
+
+void MeasureFrames(Bench& bench, FrameFigures& figures) {
+  Renderer& renderer = *bench.game->renderer;
+  FrameProbe floor{true, nullptr};
+  FrameProbe stages;
+  double stageStart = 0.0;
+  std::map<std::string, double> thisFrame;
+  stages.stageDone = [&](const char* stage) {
+    bench.context->Finish();
+    const double now = ProcessMs();
+    thisFrame[stage] += now - stageStart;
+    if (std::find(figures.stageOrder.begin(), figures.stageOrder.end(), stage) == figures.stageOrder.end())
+      figures.stageOrder.push_back(stage);
+    stageStart = now;
+  };
+  for (int block = 0; block < kBlocks; ++block) {
+    for (int frame = 0; frame < kFramesPerBlock; ++frame) {
+      bench.KeepSmokeBursts();
+      bench.Update();
+      renderer.frameProbe = nullptr;
+      const auto [cpu, wall] = TimedDraw(bench);
+      figures.fullCpu.push_back(cpu);
+      figures.fullWall.push_back(wall);
+    }
+    for (int frame = 0; frame < kFramesPerBlock; ++frame) {
+      bench.Update();
+      renderer.frameProbe = &floor;
+      const auto [cpu, wall] = TimedDraw(bench);
+      figures.floorCpu.push_back(cpu);
+      figures.floorWall.push_back(wall);
+    }
+    bench.KeepSmokeBursts();
+    bench.Update();
+    renderer.frameProbe = &stages;
+    thisFrame.clear();
+    bench.context->Finish();
+    stageStart = ProcessMs();
+    bench.game->Draw();
+    for (const auto& [stage, ms] : thisFrame) figures.stageCpu[stage].push_back(ms);
+  }
+  renderer.frameProbe = nullptr;
+}
+
+void PrintFrames(int robots, const FrameFigures& f) {
+  const double fullCpu = Median(f.fullCpu), floorCpu = Median(f.floorCpu);
+  const double fullWall = Median(f.fullWall), floorWall = Median(f.floorWall);
+  std::printf("  %d robots: full %.1f ms CPU / %.1f ms wall (%.1f fps), floor %.1f ms CPU / %.1f ms wall\n", robots,
+              fullCpu, fullWall, 1000.0 / fullWall, floorCpu, floorWall);
+  std::printf("    full / floor: %.2f CPU, %.2f wall\n", fullCpu / floorCpu, fullWall / floorWall);
+  std::printf("    stages (median CPU ms, GPU finished after each):");
+  for (const std::string& stage : f.stageOrder) std::printf("\n      %-40s %7.2f", stage.c_str(), Median(f.stageCpu.at(stage)));
+  std::printf("\n");
+}
+
+// Game logic alone (no drawing) at `robots` robots: the main thread's CPU
+// time per update, and one release and one explosion timed by themselves.
+void MeasureLogic(Bench& bench, int robots) {
+  std::vector<double> updates, releases, explosions;
+  for (int i = 0; i < kLogicUpdates; ++i) {
+    double start = ThreadMs();
+    bench.Update();
+    updates.push_back(ThreadMs() - start);
+    std::vector<Enemy*>& enemies = bench.game->spawner->GetEnemies();
+    if (i % 20 == 10) {
+      for (Enemy* enemy : enemies) {
+        auto* bomb = dynamic_cast<BombEnemy*>(enemy);
+        if (!bomb || bomb->IsDead()) continue;
+        start = ThreadMs();
+        bomb->Explode(*bench.game->player, enemies, bench.game->graphics->GetDevice(), bench.game->smokeEffects,
+                      bench.game->debris);
+        explosions.push_back(ThreadMs() - start);
+        break;
+      }
+    }
+    while (static_cast<int>(enemies.size()) < robots) {
+      start = ThreadMs();
+      bench.game->spawner->ReleaseRobot(bench.World());
+      releases.push_back(ThreadMs() - start);
+    }
+  }
+  std::printf("  game logic per update, %d robots (main thread CPU): median %.3f ms, max %.3f ms\n", robots,
+              Median(updates), *std::max_element(updates.begin(), updates.end()));
+  if (!releases.empty())
+    std::printf("    one release: median %.3f ms, max %.3f ms (%zu)\n", Median(releases),
+                *std::max_element(releases.begin(), releases.end()), releases.size());
+  if (!explosions.empty())
+    std::printf("    one explosion: median %.3f ms, max %.3f ms (%zu)\n", Median(explosions),
+                *std::max_element(explosions.begin(), explosions.end()), explosions.size());
+}
+
+int Measure() {
+  const char* threads = std::getenv("LP_NUM_THREADS");
+  std::printf("Playing frame, %d x %d, LP_NUM_THREADS=%s, seed %u\n", Application::kWidth, Application::kHeight,
+              threads ? threads : "(llvmpipe's default)", kSeed);
+  Bench bench;
+  platform::InstallClock(&bench.clock);
+  platform::SetUnattended(true);
+  std::srand(kSeed);
+  if (!bench.application.Initialize()) {
+    std::fprintf(stderr, "bench_app_frame: the game did not start\n");
+    return 1;
+  }
+  bench.game = bench.application.game.get();
+  bench.context = bench.game->graphics->GetDeviceContext();
+  for (int robots : {10, 60}) {
+    bench.SetUpCrowd(robots);
+    FrameFigures figures;
+    MeasureFrames(bench, figures);
+    PrintFrames(robots, figures);
+    if (robots == 60) MeasureLogic(bench, robots);
+    bench.TearDownCrowd();
+  }
+  bench.application.Shutdown();
+  platform::UseSystemClock();
+  std::fflush(stdout);
+  return 0;
+}
+
+// Runs this program once per thread count with the variable set.
+int RunEachThreadCount(const std::vector<std::string>& counts) {
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  int status = 0;
+  for (const std::string& count : counts) {
+    if (count == "default") unsetenv("LP_NUM_THREADS");
+    else setenv("LP_NUM_THREADS", count.c_str(), 1);
+    const int result = std::system(("'" + self + "' --measure").c_str());
+    if (result != 0) status = 1;
+  }
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The game reads its files from the game directory beside this one.
+  const std::filesystem::path gameDir =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "game";
+  std::filesystem::current_path(gameDir);
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  unsetenv("DISPLAY");
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  if (argc == 2 && std::string(argv[1]) == "--measure") return Measure();
+  std::vector<std::string> counts(argv + 1, argv + argc);
+  if (counts.empty()) counts = {"1", "4"};
+  return RunEachThreadCount(counts);
+}
