@@ -27,3 +27,8 @@ bool ApplyPostProcessing(Direct3DContext& d3d, PostProcessProgram& program, Scre
   d3d.EnableDepthTest();
   return drawn;
 }
+
+void ClearBackBufferForNextFrame(Direct3DContext& d3d) {
+  const float black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+  d3d.GetDeviceContext()->ClearRenderTargetView(*d3d.backBufferTarget, black);
+}

@@ -23,3 +23,9 @@ glm::vec4 BrightnessTint(float brightnessSetting);
 bool ApplyPostProcessing(Direct3DContext& d3d, PostProcessProgram& program, ScreenQuad& screenQuad,
                          const RenderTexture& sceneTarget, int screenWidth, int screenHeight,
                          float brightnessSetting);
+
+// After the present: the back buffer's colour to black, for the next frame.
+// The brightness pass covers all of it but the top row (the 2D camera sits
+// one unit above the quad's centre), which shows this clear. The depth is
+// left alone: every frame clears it with its scene target.
+void ClearBackBufferForNextFrame(Direct3DContext& d3d);

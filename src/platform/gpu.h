@@ -234,6 +234,11 @@ class DeviceContext {
   uint32_t topology = 0;
   const Program* program = nullptr;
   uint32_t samplers[16] = {};
+  // What OMSetRenderTargets bound last (view serials), so clears can go
+  // through it.
+  uint32_t boundFramebuffer = 0;
+  std::vector<uint64_t> boundTargets;
+  uint64_t boundDepth = 0;
 };
 
 class SwapChain {

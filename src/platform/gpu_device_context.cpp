@@ -1,4 +1,6 @@
 // The immediate context: binds targets and applies state objects as GL state.
+#include <algorithm>
+
 #include "platform/gpu_internal.h"
 
 namespace gpu {
@@ -43,9 +45,16 @@ DeviceContext::DeviceContext(std::shared_ptr<Device> owner) : device(std::move(o
 void DeviceContext::OMSetRenderTargets(std::vector<const RenderTargetView*> targets, const DepthStencilView* depth) {
   if (targets.empty() && !depth) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    boundFramebuffer = 0;
+    boundTargets.clear();
+    boundDepth = 0;
     return;
   }
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, device->Framebuffers()->Get(targets, depth));
+  boundFramebuffer = device->Framebuffers()->Get(targets, depth);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, boundFramebuffer);
+  boundTargets.clear();
+  for (const RenderTargetView* target : targets) boundTargets.push_back(target ? target->Serial() : 0);
+  boundDepth = depth ? depth->Serial() : 0;
 }
 
 void DeviceContext::OMSetDepthStencilState(const DepthStencilState* state, uint32_t stencilRef) {
@@ -97,16 +106,38 @@ void DeviceContext::RSSetViewports(const Viewport& viewport) {
   glDepthRangeIndexed(0, viewport.minDepth, viewport.maxDepth);
 }
 
+// Clears go through a framebuffer, as llvmpipe clears those in its
+// rasterizer threads (a texture clear is a copy on the calling thread): the
+// bound one when it holds the view, else one holding the view alone. Like
+// D3D's clears they ignore the scissor rectangle and the write masks.
 void DeviceContext::ClearRenderTargetView(const RenderTargetView& target, const float color[4]) {
-  glClearTexImage(target.GetTexture().GlName(), static_cast<GLint>(target.Mip()), GL_RGBA, GL_FLOAT, color);
+  const auto bound = std::find(boundTargets.begin(), boundTargets.end(), target.Serial());
+  const bool inBound = bound != boundTargets.end();
+  const GLuint framebuffer = inBound ? boundFramebuffer : device->Framebuffers()->Get({&target}, nullptr);
+  const GLint drawBuffer = inBound ? static_cast<GLint>(bound - boundTargets.begin()) : 0;
+  GLboolean mask[4] = {};
+  glGetBooleani_v(GL_COLOR_WRITEMASK, static_cast<GLuint>(drawBuffer), mask);
+  const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMaski(static_cast<GLuint>(drawBuffer), GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearNamedFramebufferfv(framebuffer, GL_COLOR, drawBuffer, color);
+  glColorMaski(static_cast<GLuint>(drawBuffer), mask[0], mask[1], mask[2], mask[3]);
+  if (scissor) glEnable(GL_SCISSOR_TEST);
 }
 
 void DeviceContext::ClearDepthStencilView(const DepthStencilView& depth, uint32_t clearFlags, float depthValue,
                                           uint8_t) {
   // Depth formats here carry no stencil bits, so only depth is cleared.
-  if (clearFlags & ClearDepth)
-    glClearTexImage(depth.GetTexture().GlName(), static_cast<GLint>(depth.Mip()), GL_DEPTH_COMPONENT, GL_FLOAT,
-                    &depthValue);
+  if (!(clearFlags & ClearDepth)) return;
+  const GLuint framebuffer = depth.Serial() == boundDepth ? boundFramebuffer : device->Framebuffers()->Get({}, &depth);
+  GLboolean writes = GL_TRUE;
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &writes);
+  const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearNamedFramebufferfv(framebuffer, GL_DEPTH, 0, &depthValue);
+  glDepthMask(writes);
+  if (scissor) glEnable(GL_SCISSOR_TEST);
 }
 
 }  // namespace gpu

@@ -334,7 +334,7 @@ bool Renderer::RenderGame(Player* player, const std::vector<Bullet*>& projectile
   probe.Mark("HUD");
   d3d->SetBackBufferTarget();
   d3d->EndScene();
-  d3d->BeginScene(0.0f, 0.0f, 0.0f, 1.0f);
-  probe.Mark("present and back-buffer clear");
+  ClearBackBufferForNextFrame(*d3d);
+  probe.Mark("present");
   return true;
 }

@@ -15,7 +15,7 @@ bool Renderer::RenderMenus(bool showPausePreview, float dt, int shopPreviewNumbe
   if (showPausePreview) RenderPreview(0, dt);
   if (shopPreviewNumber != 0) RenderPreview(shopPreviewNumber, dt);
   d3d->EndScene();
-  d3d->BeginScene(0.0f, 0.0f, 0.0f, 1.0f);
+  ClearBackBufferForNextFrame(*d3d);
   return true;
 }
 
