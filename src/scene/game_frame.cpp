@@ -296,18 +296,21 @@ bool Renderer::RenderGame(Player* player, const std::vector<Bullet*>& projectile
                   debugDrawActive};
 
   if (!probe.floorOnly) {
-    DrawSky(scene, *d3d, *sky);
-    probe.Mark("sky");
     DrawPlayer(scene, *d3d, *player, PlacePlayerCamera(debugCameraActive, *freeCamera, *playerCamera, baseWorld, *player), webOverlayTexture.get());
     if (debugDrawActive) {
       debugLines.AddBox(player->hurtBox.center, player->hurtBox.halfExtents);
       debugLines.Draw(context, shaders->debugLineProgram, xm::mat4(1.0f), view, d3d->projectionMatrix);
     }
     probe.Mark("player and gun");
-    DrawBullets(scene, projectiles);
-    probe.Mark("bullets");
     DrawFixedScene(scene, *ground, *background, *escapePods);
     probe.Mark("ground, background, pods");
+    // The sky after the opaque ground and background (and the player) that
+    // cover most of it: its fragments there fail the depth test before they
+    // are shaded. Everything that blends comes after it, over the sky.
+    DrawSky(scene, *d3d, *sky);
+    probe.Mark("sky");
+    DrawBullets(scene, projectiles);
+    probe.Mark("bullets");
     frustum->Rebuild(kFrustumFar, d3d->projectionMatrix, frustumView);
     DrawEnemies(scene, *d3d, enemies, *player, webbedTexture.get());
     probe.Mark("robots");
