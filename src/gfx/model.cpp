@@ -5,23 +5,40 @@
 #include "platform/texture_loader.h"
 
 bool Model::Load(const std::string& path, gpu::Device* device) {
+  const std::string key = "mesh:" + path;
+  if (device) {
+    if (const std::shared_ptr<Model> shared = device->Content().Find<Model>(key, path)) {
+      *this = *shared;
+      return HasBuffers();
+    }
+  }
+  // A file that fails is not kept: every later load tries it again and
+  // reports it again, as a first one does.
+  if (!Build(path, device)) return false;
+  device->Content().Store(key, path, std::make_shared<Model>(*this));
+  return true;
+}
+
+bool Model::Build(const std::string& path, gpu::Device* device) {
   MeshData mesh;
   std::string error;
   // A bad file reads as empty and fails below; the reader reports it.
   if (ReadMeshFile(path, mesh, error) && mesh.indices.empty())
     platform::ReportUnreadableFile(path, "the mesh has no triangles");
-  vertices = std::move(mesh.vertices);
-  indices = std::move(mesh.indices);
+  auto read = std::make_shared<Arrays>();
+  read->vertices = std::move(mesh.vertices);
+  read->indices = std::move(mesh.indices);
+  arrays = read;
   if (!device) return false;
   for (size_t slot = 0; slot < textures.size(); ++slot)
     if (!mesh.texturePaths[slot].empty()) gpu::CreateDDSTextureFromFile(*device, mesh.texturePaths[slot], textures[slot]);
-  vertexBuffer = device->CreateBuffer({static_cast<uint32_t>(vertices.size() * sizeof(ModelVertex)),
+  vertexBuffer = device->CreateBuffer({static_cast<uint32_t>(read->vertices.size() * sizeof(ModelVertex)),
                                        gpu::Usage::Default, gpu::BindVertexBuffer},
-                                      vertices.data());
+                                      read->vertices.data());
   if (!vertexBuffer) return false;
   indexBuffer = device->CreateBuffer(
-      {static_cast<uint32_t>(indices.size() * sizeof(uint32_t)), gpu::Usage::Default, gpu::BindIndexBuffer},
-      indices.data());
+      {static_cast<uint32_t>(read->indices.size() * sizeof(uint32_t)), gpu::Usage::Default, gpu::BindIndexBuffer},
+      read->indices.data());
   return indexBuffer != nullptr;
 }
 

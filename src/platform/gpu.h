@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/content_cache.h"
 #include "platform/gpu_types.h"
 #include "platform/shader_compiler.h"
 
@@ -176,10 +177,13 @@ class Device {
 
   GlContext& Context() { return *context; }
   const std::shared_ptr<FramebufferCache>& Framebuffers() { return framebuffers; }
+  // The textures and meshes read from files for this device, shared.
+  ContentCache& Content() { return content; }
 
  private:
   std::shared_ptr<GlContext> context;
   std::shared_ptr<FramebufferCache> framebuffers;
+  ContentCache content;
 };
 
 class DeviceContext {

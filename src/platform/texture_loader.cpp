@@ -37,11 +37,8 @@ bool CreateView(Device& device, const Texture2DDesc& desc, const std::vector<Sub
   return view ? true : Fail(error, path + ": the device refused the texture");
 }
 
-}  // namespace
-
-bool CreateDDSTextureFromFile(Device& device, const std::string& path, std::shared_ptr<ShaderResourceView>& view,
-                              std::string* error) {
-  view.reset();
+bool ReadDdsTexture(Device& device, const std::string& path, std::shared_ptr<ShaderResourceView>& view,
+                    std::string* error) {
   DdsImage image;
   std::string reason;
   if (!ReadDdsFile(path, image, reason)) return Fail(error, reason);
@@ -72,6 +69,18 @@ bool CreateDDSTextureFromFile(Device& device, const std::string& path, std::shar
     data.push_back({image.bytes.data() + level.offset, rowPitch, static_cast<uint32_t>(level.size)});
   }
   return CreateView(device, desc, data, view, path, error);
+}
+
+}  // namespace
+
+bool CreateDDSTextureFromFile(Device& device, const std::string& path, std::shared_ptr<ShaderResourceView>& view,
+                              std::string* error) {
+  const std::string key = "dds:" + path;
+  view = device.Content().Find<ShaderResourceView>(key, path);
+  if (view) return true;
+  if (!ReadDdsTexture(device, path, view, error)) return false;
+  device.Content().Store(key, path, view);
+  return true;
 }
 
 bool CreatePNGTextureFromFile(Device& device, const std::string& path, std::shared_ptr<ShaderResourceView>& view,

@@ -4,7 +4,8 @@
 //
 // A missing, malformed or unsupported file is a failed load: both results
 // stay null and, when asked for, error says why. Nothing is drawn from a
-// half-loaded texture.
+// half-loaded texture. A DDS file is read once per device: later loads of
+// the same unchanged file share its texture (platform/content_cache.h).
 #pragma once
 
 #include <memory>

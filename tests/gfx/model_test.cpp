@@ -1,6 +1,8 @@
 // Models from mesh files onto the GPU.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/gpu_test_device.h"
 #include "common/regression_files.h"
 #include "content_bytes.h"
@@ -37,7 +39,7 @@ TEST_F(ModelTest, MissingOrEmptyMeshHasNoBuffers) {
 }
 
 // A mesh file that exists but cannot be used is reported like a missing one,
-// with the reason.
+// with the reason, at every load: a failed file is not kept in the cache.
 TEST_F(ModelTest, UnreadableMeshesAreReportedWithTheReason) {
   const struct {
     std::string path;
@@ -51,12 +53,36 @@ TEST_F(ModelTest, UnreadableMeshesAreReportedWithTheReason) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     platform::ForgetMissingFiles();
-    Model model;
-    EXPECT_FALSE(model.Load(c.path, device.get()));
+    Model first, second;
+    EXPECT_FALSE(first.Load(c.path, device.get()));
+    EXPECT_FALSE(second.Load(c.path, device.get()));
+    EXPECT_FALSE(second.HasBuffers());
     const std::string expected = c.entry.front() == ' ' ? c.path + c.entry : c.entry;
-    EXPECT_EQ(platform::MissingFiles(), std::vector<std::string>{expected});
+    EXPECT_EQ(platform::MissingFiles(), (std::vector<std::string>{expected, expected}));
   }
   platform::ForgetMissingFiles();
+}
+
+// Every model of one file shares one copy of its arrays, buffers and
+// textures; a file rewritten on disk is read again, never served stale.
+TEST_F(ModelTest, ModelsOfOneFileShareOneCopyUntilTheFileChanges) {
+  Model first, second;
+  ASSERT_TRUE(first.Load("Assets/Tree.mesh", device.get()));
+  ASSERT_TRUE(second.Load("Assets/Tree.mesh", device.get()));
+  EXPECT_EQ(&first.Vertices(), &second.Vertices());
+  EXPECT_EQ(first.GetTexture(0), second.GetTexture(0));
+  second.Release();
+  EXPECT_TRUE(first.HasBuffers()) << "one model's release leaves the others drawing";
+
+  ContentBytes bytes;
+  bytes.PutAll<std::uint32_t>({0, 0, 0, 0});
+  const std::string path = bytes.WriteFile("changing.mesh");
+  Model empty;
+  EXPECT_FALSE(empty.Load(path, device.get()));
+  std::filesystem::copy_file("Assets/Tree.mesh", path, std::filesystem::copy_options::overwrite_existing);
+  Model tree;
+  EXPECT_TRUE(tree.Load(path, device.get())) << "the rewritten file is read again";
+  EXPECT_EQ(tree.GetIndexCount(), first.GetIndexCount());
 }
 
 }  // namespace
