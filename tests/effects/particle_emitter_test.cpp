@@ -248,20 +248,29 @@ TEST_F(ParticleEmitterTest, MissingTextureFailsBothModes) {
   EXPECT_EQ(emitter.GetTexture(), nullptr);
 }
 
+// First with the texture read anew each time, then with it kept in the
+// device's content cache, which leaves only the buffers to fail.
 TEST_F(ParticleEmitterTest, EveryFailedCreationFailsInitialisation) {
-  int failures = 0;
-  for (int creation = 0; creation < 10; ++creation) {
-    gpu::testing::FailCreationNumber(creation);
-    const bool made = emitter.InitializeBurst(device.get(), "Assets/SmokeyBoi.dds", kEmitterPosition, kRed, false,
-                                              false, false);
-    gpu::testing::FailCreationNumber(-1);
-    if (made) break;
-    ++failures;
-    emitter.StepBurst(context.get());  // must not crash on what was made
-    emitter.StepBurst(context.get());
-    emitter.Shutdown();
-  }
-  EXPECT_EQ(failures, 4) << "texture, its view, the vertex buffer, the index buffer";
+  const auto failuresBeforeSuccess = [&](bool readTextureAnew) {
+    int failures = 0;
+    for (int creation = 0; creation < 10; ++creation) {
+      if (readTextureAnew) device->Content().Clear();
+      gpu::testing::FailCreationNumber(creation);
+      const bool made = emitter.InitializeBurst(device.get(), "Assets/SmokeyBoi.dds", kEmitterPosition, kRed, false,
+                                                false, false);
+      gpu::testing::FailCreationNumber(-1);
+      if (made) break;
+      ++failures;
+      emitter.StepBurst(context.get());  // must not crash on what was made
+      emitter.StepBurst(context.get());
+      emitter.Shutdown();
+    }
+    return failures;
+  };
+  EXPECT_EQ(failuresBeforeSuccess(true), 4) << "texture, its view, the vertex buffer, the index buffer";
+  EXPECT_NE(emitter.GetTexture(), nullptr);
+  emitter.Shutdown();
+  EXPECT_EQ(failuresBeforeSuccess(false), 2) << "the vertex buffer, the index buffer";
   EXPECT_NE(emitter.GetTexture(), nullptr);
 }
 

@@ -1,6 +1,9 @@
 // Models from mesh files onto the GPU.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 
 #include "common/gpu_test_device.h"
@@ -63,26 +66,46 @@ TEST_F(ModelTest, UnreadableMeshesAreReportedWithTheReason) {
   platform::ForgetMissingFiles();
 }
 
+// A copy of a generated file dated an hour back, as old as the files of an
+// installed game: the content cache shares what it reads from it.
+std::string AgedCopy(const std::string& from, const std::string& name) {
+  const std::string path = ::testing::TempDir() + std::to_string(getpid()) + "-" + name;
+  std::filesystem::copy_file(from, path, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  return path;
+}
+
 // Every model of one file shares one copy of its arrays, buffers and
 // textures; a file rewritten on disk is read again, never served stale.
 TEST_F(ModelTest, ModelsOfOneFileShareOneCopyUntilTheFileChanges) {
+  const std::string path = AgedCopy("Assets/Tree.mesh", "shared.mesh");
   Model first, second;
-  ASSERT_TRUE(first.Load("Assets/Tree.mesh", device.get()));
-  ASSERT_TRUE(second.Load("Assets/Tree.mesh", device.get()));
+  ASSERT_TRUE(first.Load(path, device.get()));
+  ASSERT_TRUE(second.Load(path, device.get()));
   EXPECT_EQ(&first.Vertices(), &second.Vertices());
   EXPECT_EQ(first.GetTexture(0), second.GetTexture(0));
   second.Release();
   EXPECT_TRUE(first.HasBuffers()) << "one model's release leaves the others drawing";
 
-  ContentBytes bytes;
-  bytes.PutAll<std::uint32_t>({0, 0, 0, 0});
-  const std::string path = bytes.WriteFile("changing.mesh");
-  Model empty;
-  EXPECT_FALSE(empty.Load(path, device.get()));
+  AgedCopy("Assets/Sphere.mesh", "shared.mesh");
+  Model sphere, original;
+  ASSERT_TRUE(sphere.Load(path, device.get()));
+  ASSERT_TRUE(original.Load("Assets/Sphere.mesh", device.get()));
+  EXPECT_NE(&sphere.Vertices(), &first.Vertices()) << "the rewritten file is read again";
+  EXPECT_EQ(sphere.GetIndexCount(), original.GetIndexCount());
+}
+
+// A file written within the last second may be rewritten again within its
+// timestamp's granularity, keeping its size and time: it is read at every
+// load until it is older.
+TEST_F(ModelTest, AFileJustWrittenIsReadAtEveryLoad) {
+  const std::string path = ::testing::TempDir() + std::to_string(getpid()) + "-fresh.mesh";
   std::filesystem::copy_file("Assets/Tree.mesh", path, std::filesystem::copy_options::overwrite_existing);
-  Model tree;
-  EXPECT_TRUE(tree.Load(path, device.get())) << "the rewritten file is read again";
-  EXPECT_EQ(tree.GetIndexCount(), first.GetIndexCount());
+  Model first, second;
+  ASSERT_TRUE(first.Load(path, device.get()));
+  ASSERT_TRUE(second.Load(path, device.get()));
+  EXPECT_NE(&first.Vertices(), &second.Vertices());
+  EXPECT_EQ(first.GetIndexCount(), second.GetIndexCount());
 }
 
 }  // namespace

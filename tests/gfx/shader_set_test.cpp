@@ -497,6 +497,7 @@ TEST_F(ShaderSetTest, FailureAtEveryCreationShutsDownCleanly) {
   bool skyMissing = false;
   for (int failing = 0; failing < programCreations + 40; ++failing) {
     ShaderSet set;
+    d3d->GetDevice()->Content().Clear();  // every start-up reads the sky anew, as the first one does
     gpu::testing::FailCreationNumber(failing);
     const bool started = set.Initialize(d3d);
     gpu::testing::FailCreationNumber(-1);
