@@ -58,20 +58,30 @@ void WriteShaderErrorFile(std::string_view path, const std::string& message) {
 bool ShaderProgram::Initialize(gpu::Device* device, platform::ShaderCompiler& compiler) {
   Shutdown();
   const ShaderProgramSource& source = Source();
-  const platform::ProgramCompileResult compiled =
-      compiler.CompileProgram(InShaderDirectory(source.vertexFile), std::string(source.vertexEntry),
-                              InShaderDirectory(source.pixelFile), std::string(source.pixelEntry));
+  const auto compile = [&](platform::ShaderCacheUse cacheUse) {
+    return compiler.CompileProgram(InShaderDirectory(source.vertexFile), std::string(source.vertexEntry),
+                                   InShaderDirectory(source.pixelFile), std::string(source.pixelEntry), cacheUse);
+  };
+  platform::ProgramCompileResult compiled = compile(platform::ShaderCacheUse::ReadAndWrite);
   if (compiled.status != platform::ShaderCompileStatus::Success) {
     if (!compiled.message.empty()) WriteShaderErrorFile(source.errorFile, compiled.message);
     platform::MessageBox("Error: " + ShaderFailureText(compiled), "Error");
     return false;
   }
-  return CreateObjects(device, compiled.program);
+  std::string driverLog;
+  if (CreateObjects(device, compiled.program, &driverLog)) return true;
+  if (driverLog.empty() || !compiled.program.FromCache()) return false;
+  // A kept translation the driver refuses was not made by this translator
+  // from these sources: make it again.
+  Shutdown();
+  compiled = compile(platform::ShaderCacheUse::Refresh);
+  return compiled.status == platform::ShaderCompileStatus::Success && CreateObjects(device, compiled.program, nullptr);
 }
 
-bool ShaderProgram::CreateObjects(gpu::Device* device, const platform::CompiledProgram& compiled) {
+bool ShaderProgram::CreateObjects(gpu::Device* device, const platform::CompiledProgram& compiled,
+                                  std::string* driverLog) {
   const ShaderProgramSource& source = Source();
-  program = device->CreateProgram(compiled);
+  program = device->CreateProgram(compiled, driverLog);
   if (!program) return false;
   inputLayout = device->CreateInputLayout(ToElements(source.layout), compiled.vertex);
   if (!inputLayout) return false;

@@ -64,7 +64,9 @@ class ShaderProgram {
  private:
   void* MapBuffer(gpu::DeviceContext* context, std::size_t index, std::size_t size);
   void BindPipeline(gpu::DeviceContext* context);
-  bool CreateObjects(gpu::Device* device, const platform::CompiledProgram& compiled);
+  // driverLog receives the GL compiler's or linker's text when the driver
+  // refuses the program.
+  bool CreateObjects(gpu::Device* device, const platform::CompiledProgram& compiled, std::string* driverLog);
 
   ShaderProgramId id;
   std::shared_ptr<gpu::Program> program;

@@ -9,6 +9,8 @@
 #include <span>
 
 #include "platform/file_bytes.h"
+#include "platform/shader_cache.h"
+#include "platform/shader_translation_key.h"
 
 namespace platform {
 
@@ -315,7 +317,10 @@ bool StageFromProfile(const std::string& profile, ShaderStage& stage) {
 
 }  // namespace
 
-ShaderCompiler::ShaderCompiler() : compiler(shaderc_compiler_initialize()) {}
+ShaderCompiler::ShaderCompiler() : ShaderCompiler(ShaderCache::DefaultFolder()) {}
+
+ShaderCompiler::ShaderCompiler(std::string folder)
+    : cacheFolder(std::move(folder)), compiler(shaderc_compiler_initialize()) {}
 
 ShaderCompiler::~ShaderCompiler() { shaderc_compiler_release(compiler); }
 
@@ -327,20 +332,22 @@ ShaderCompileResult ShaderCompiler::Compile(const std::string& path, const std::
     result.message = path + ": unknown profile " + profile;
     return result;
   }
-  return CompileStage(path, entryPoint, stage, nullptr);
+  return CompileStage(path, entryPoint, stage, nullptr, ShaderCacheUse::ReadAndWrite);
 }
 
 ProgramCompileResult ShaderCompiler::CompileProgram(const std::string& vertexPath, const std::string& vertexEntry,
-                                                    const std::string& pixelPath, const std::string& pixelEntry) {
+                                                    const std::string& pixelPath, const std::string& pixelEntry,
+                                                    ShaderCacheUse cacheUse) {
   ProgramCompileResult result;
-  ShaderCompileResult vertex = CompileStage(vertexPath, vertexEntry, ShaderStage::Vertex, nullptr);
+  ShaderCompileResult vertex = CompileStage(vertexPath, vertexEntry, ShaderStage::Vertex, nullptr, cacheUse);
   if (vertex.status != ShaderCompileStatus::Success) {
     result.status = vertex.status;
     result.message = std::move(vertex.message);
     result.failedPath = vertexPath;
     return result;
   }
-  ShaderCompileResult pixel = CompileStage(pixelPath, pixelEntry, ShaderStage::Pixel, &vertex.shader.outputs);
+  ShaderCompileResult pixel =
+      CompileStage(pixelPath, pixelEntry, ShaderStage::Pixel, &vertex.shader.outputs, cacheUse);
   result.status = pixel.status;
   result.message = std::move(pixel.message);
   if (pixel.status != ShaderCompileStatus::Success) result.failedPath = pixelPath;
@@ -349,8 +356,10 @@ ProgramCompileResult ShaderCompiler::CompileProgram(const std::string& vertexPat
   return result;
 }
 
+// Failed translations are not kept: their messages come from the translators.
 ShaderCompileResult ShaderCompiler::CompileStage(const std::string& path, const std::string& entryPoint,
-                                                 ShaderStage stage, const std::vector<ShaderVarying>* vertexOutputs) {
+                                                 ShaderStage stage, const std::vector<ShaderVarying>* vertexOutputs,
+                                                 ShaderCacheUse cacheUse) {
   ShaderCompileResult result;
   std::vector<std::uint8_t> source;
   std::string readError;
@@ -358,6 +367,22 @@ ShaderCompileResult ShaderCompiler::CompileStage(const std::string& path, const 
     result.status = ShaderCompileStatus::MissingFile;
     return result;
   }
+  ShaderCache cache(cacheFolder);
+  const Sha256Digest key = ShaderTranslationKey(source, path, entryPoint, stage, vertexOutputs);
+  if (cacheUse == ShaderCacheUse::ReadAndWrite && cache.Load(key, stage, result.shader)) {
+    result.shader.fromCache = true;
+    result.status = ShaderCompileStatus::Success;
+    return result;
+  }
+  result = Translate(source, path, entryPoint, stage, vertexOutputs);
+  if (result.status == ShaderCompileStatus::Success) cache.Store(key, result.shader);
+  return result;
+}
+
+ShaderCompileResult ShaderCompiler::Translate(const std::vector<std::uint8_t>& source, const std::string& path,
+                                              const std::string& entryPoint, ShaderStage stage,
+                                              const std::vector<ShaderVarying>* vertexOutputs) {
+  ShaderCompileResult result;
   result.shader.stage = stage;
 
   const Clock::time_point hlslStart = Clock::now();

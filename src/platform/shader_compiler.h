@@ -4,7 +4,8 @@
 //
 // Path: HLSL → SPIR-V (shaderc, Vulkan 1.0 rules, HLSL semantics kept as
 // decorations, optimisation off so names survive) → GLSL 450 (SPIRV-Cross).
-// Pure CPU work: nothing here touches GL. The GPU device layer turns a
+// Translations are kept on disk (platform/shader_cache.h) and read back while
+// nothing that decides them has changed. Pure CPU work: nothing here touches GL. The GPU device layer turns a
 // CompiledProgram into a GL program object:
 //
 //   - glShaderSource/glCompileShader the two `glsl` texts, link them.
@@ -25,6 +26,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,7 @@ struct CompiledShader {
   std::vector<ShaderTexture> textures;
   double hlslMilliseconds = 0;  // HLSL → SPIR-V
   double glslMilliseconds = 0;  // SPIR-V → GLSL with reflection
+  bool fromCache = false;       // read from the translation cache (both times 0)
 
   // Null when the stage has no such input / uniform block.
   const ShaderVarying* FindInput(const std::string& semanticName, int semanticIndex = 0) const;
@@ -110,7 +113,14 @@ struct ShaderCompileResult {
 struct CompiledProgram {
   CompiledShader vertex;
   CompiledShader pixel;
+
+  bool FromCache() const { return vertex.fromCache || pixel.fromCache; }
 };
+
+// ReadAndWrite uses intact cache entries and stores new translations;
+// Refresh translates anyway and replaces the entries (for a cached program
+// the GL driver refused).
+enum class ShaderCacheUse { ReadAndWrite, Refresh };
 
 struct ProgramCompileResult {
   ShaderCompileStatus status = ShaderCompileStatus::Failed;
@@ -123,7 +133,10 @@ struct ProgramCompileResult {
 // process costs tens of milliseconds). Not thread-safe.
 class ShaderCompiler {
  public:
+  // Keeps translations in ShaderCache::DefaultFolder().
   ShaderCompiler();
+  // Keeps them in cacheFolder; an empty one keeps none.
+  explicit ShaderCompiler(std::string cacheFolder);
   ~ShaderCompiler();
   ShaderCompiler(const ShaderCompiler&) = delete;
   ShaderCompiler& operator=(const ShaderCompiler&) = delete;
@@ -139,12 +152,19 @@ class ShaderCompiler {
   // semantic; a pixel input the vertex stage does not write, or writes with
   // another type, fails with a message.
   ProgramCompileResult CompileProgram(const std::string& vertexPath, const std::string& vertexEntry,
-                                      const std::string& pixelPath, const std::string& pixelEntry);
+                                      const std::string& pixelPath, const std::string& pixelEntry,
+                                      ShaderCacheUse cacheUse = ShaderCacheUse::ReadAndWrite);
+
+  const std::string& CacheFolder() const { return cacheFolder; }
 
  private:
   ShaderCompileResult CompileStage(const std::string& path, const std::string& entryPoint, ShaderStage stage,
-                                   const std::vector<ShaderVarying>* vertexOutputs);
+                                   const std::vector<ShaderVarying>* vertexOutputs, ShaderCacheUse cacheUse);
+  ShaderCompileResult Translate(const std::vector<std::uint8_t>& source, const std::string& path,
+                                const std::string& entryPoint, ShaderStage stage,
+                                const std::vector<ShaderVarying>* vertexOutputs);
 
+  std::string cacheFolder;
   shaderc_compiler* compiler = nullptr;
 };
 

@@ -71,6 +71,7 @@ bool EnterGameDirectory(std::string& error) {
 
 std::string ConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
 std::string DataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+std::string CacheFolder() { return XdgFolder("XDG_CACHE_HOME", ".cache"); }
 
 std::string ChooseWritableFolder(bool installed, bool writable, const std::string& dataFolder) {
   if ((!installed && writable) || dataFolder.empty()) return ".";

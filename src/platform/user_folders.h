@@ -8,7 +8,9 @@
 //
 // The player's folders follow the XDG base-directory rules: settings in
 // $XDG_CONFIG_HOME/gearwrack (default ~/.config/gearwrack), written data in
-// $XDG_DATA_HOME/gearwrack (default ~/.local/share/gearwrack). A relative
+// $XDG_DATA_HOME/gearwrack (default ~/.local/share/gearwrack), data that can
+// be made again in $XDG_CACHE_HOME/gearwrack (default ~/.cache/gearwrack),
+// beside the driver's shader cache. A relative
 // XDG value is ignored, as the rules say. Main thread only.
 #pragma once
 
@@ -22,6 +24,7 @@ bool EnterGameDirectory(std::string& error);
 // Empty when no home folder is known.
 std::string ConfigFolder();
 std::string DataFolder();
+std::string CacheFolder();
 
 // The folder the game writes high scores, statistics, crash reports and
 // shader error files into: "." (the game directory, as a copy in the build

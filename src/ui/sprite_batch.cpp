@@ -37,13 +37,22 @@ SpriteBatch::~SpriteBatch() = default;
 
 bool SpriteBatch::Initialize(std::string* error) {
   platform::ShaderCompiler compiler;
-  const platform::ProgramCompileResult compiled =
+  platform::ProgramCompileResult compiled =
       compiler.CompileProgram(kVertexShaderPath, "SpriteVertexShader", kPixelShaderPath, "SpritePixelShader");
   if (compiled.status != platform::ShaderCompileStatus::Success) {
     if (error) *error = compiled.message.empty() ? std::string("cannot read the sprite shaders") : compiled.message;
     return false;
   }
-  program = device.CreateProgram(compiled.program, error);
+  std::string driverLog;
+  program = device.CreateProgram(compiled.program, &driverLog);
+  if (!program && !driverLog.empty() && compiled.program.FromCache()) {
+    // The kept translation is not one the driver takes: make it again.
+    compiled = compiler.CompileProgram(kVertexShaderPath, "SpriteVertexShader", kPixelShaderPath, "SpritePixelShader",
+                                       platform::ShaderCacheUse::Refresh);
+    if (compiled.status == platform::ShaderCompileStatus::Success)
+      program = device.CreateProgram(compiled.program, &driverLog);
+  }
+  if (!program && error) *error = driverLog;
   layout = device.CreateInputLayout({{"POSITION", 0, gpu::Format::R32G32B32_FLOAT, 0, 0},
                                      {"COLOR", 0, gpu::Format::R32G32B32A32_FLOAT, 0, 12},
                                      {"TEXCOORD", 0, gpu::Format::R32G32_FLOAT, 0, 28}},

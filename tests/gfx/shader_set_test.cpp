@@ -15,6 +15,7 @@
 #include "gfx/shader_set.h"
 #include "platform/gpu_testing.h"
 #include "platform/missing_files.h"
+#include "platform/shader_cache.h"
 #include "platform/window.h"
 
 namespace {
@@ -528,6 +529,42 @@ TEST_F(ShaderSetTest, ProgramWithoutGpuObjectsDoesNotDraw) {
   EXPECT_FALSE(set.celProgram.Render(context, quad.indexCount, kIdentity, kIdentity, kIdentity, nullptr, nullptr,
                                      SceneLighting(glm::vec3(1)), {}, {}));
   EXPECT_EQ(Read().Centre(), kClear);
+}
+
+// Kept translations that checksum well but hold text the driver refuses (a
+// hand-made entry, or one from a translator that went wrong) are made again
+// from the sources instead of stopping start-up, and replaced.
+TEST_F(ShaderSetTest, AKeptTranslationTheDriverRefusesIsMadeAgain) {
+  const fs::path cache = fs::path(::testing::TempDir()) / ("refused-translations-" + std::to_string(getpid()));
+  fs::remove_all(cache);
+  platform::ShaderCompiler compiler(cache.string());
+  TexturedProgram first{ShaderProgramId::Texture};
+  ASSERT_TRUE(first.Initialize(device, compiler));
+  int poisoned = 0;
+  for (const auto& entry : fs::directory_iterator(cache)) {
+    const std::string bytes = ReadText(entry.path().string());
+    platform::Sha256Digest key;
+    std::copy_n(bytes.begin() + 12, key.size(), key.begin());  // after the magic and the version
+    platform::CompiledShader shader;
+    const std::span<const uint8_t> view(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    for (platform::ShaderStage stage : {platform::ShaderStage::Vertex, platform::ShaderStage::Pixel})
+      if (platform::DecodeShaderCacheEntry(view, key, stage, shader)) {
+        shader.glsl = "#version 450\nthis is not a shader\n";
+        std::ofstream(entry.path(), std::ios::binary) << platform::EncodeShaderCacheEntry(key, shader);
+        ++poisoned;
+      }
+  }
+  ASSERT_EQ(poisoned, 2);
+
+  TexturedProgram second{ShaderProgramId::Texture};
+  EXPECT_TRUE(second.Initialize(device, compiler));
+  const auto again = compiler.CompileProgram(std::string(kShaderDirectory) + "Texture.vs", "TextureVertexShader",
+                                             std::string(kShaderDirectory) + "Texture.ps", "TexturePixelShader");
+  EXPECT_TRUE(again.program.vertex.fromCache && again.program.pixel.fromCache);
+  EXPECT_EQ(again.program.pixel.glsl.find("this is not a shader"), std::string::npos) << "the entries are replaced";
+  first.Shutdown();
+  second.Shutdown();
+  fs::remove_all(cache);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class ShaderCompilerTest : public testing::Test {
   }
 
   std::filesystem::path folder;
-  platform::ShaderCompiler compiler;
+  platform::ShaderCompiler compiler{std::string()};  // translations only, none kept
 };
 
 const char* const kVertexSource = R"(

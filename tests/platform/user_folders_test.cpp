@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/shader_cache.h"
 #include "platform/user_folders.h"
 
 namespace {
@@ -42,6 +43,29 @@ TEST(UserFolders, XdgVariablesWinWhenAbsoluteAndHomeIsTheFallback) {
         data("XDG_DATA_HOME", c.dataHome);
     EXPECT_EQ(platform::ConfigFolder(), c.config) << c.configHome.value_or("(unset)");
     EXPECT_EQ(platform::DataFolder(), c.data) << c.dataHome.value_or("(unset)");
+  }
+}
+
+// The translated shaders go beside the driver's own cache: where
+// MESA_SHADER_CACHE_DIR points (relative too, as the driver takes it), else
+// the XDG cache folder.
+TEST(UserFolders, TranslatedShadersSitBesideTheDriversShaderCache) {
+  const struct {
+    std::optional<std::string> mesa, cacheHome;
+    std::string folder;
+  } cases[] = {
+      {std::nullopt, std::nullopt, "/home/ann/.cache/gearwrack/translated-shaders"},
+      {std::nullopt, "/tmp/c", "/tmp/c/gearwrack/translated-shaders"},
+      {std::nullopt, "relative", "/home/ann/.cache/gearwrack/translated-shaders"},
+      {"/tmp/mesa", "/tmp/c", "/tmp/mesa/gearwrack/translated-shaders"},
+      {"build/mesa", std::nullopt, "build/mesa/gearwrack/translated-shaders"},
+      {"", "/tmp/c", "/tmp/c/gearwrack/translated-shaders"},
+  };
+  for (const auto& c : cases) {
+    ScopedEnvironment home("HOME", "/home/ann"), mesa("MESA_SHADER_CACHE_DIR", c.mesa),
+        cacheHome("XDG_CACHE_HOME", c.cacheHome);
+    EXPECT_EQ(platform::ShaderCache::DefaultFolder(), c.folder) << c.mesa.value_or("(unset)") << " "
+                                                                << c.cacheHome.value_or("(unset)");
   }
 }
 
