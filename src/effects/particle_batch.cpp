@@ -46,15 +46,16 @@ void ParticleBatch::Clear() { std::fill(vertices.begin(), vertices.end(), Partic
 
 void ParticleBatch::WriteSquare(int slot, const glm::vec3& center, float halfSide, const glm::vec3& color) {
   const glm::vec4 rgba(color, 1.0f);
-  const float left = center.x - halfSide, right = center.x + halfSide;
-  const float bottom = center.y - halfSide, top = center.y + halfSide;
+  const glm::vec3 across = squareRight * halfSide, up(0.0f, halfSide, 0.0f);
+  const glm::vec3 leftBottom = center - across - up, leftTop = center - across + up;
+  const glm::vec3 rightBottom = center + across - up, rightTop = center + across + up;
   ParticleVertex* six = &vertices[static_cast<std::size_t>(slot * kVerticesPerSlot)];
-  six[0] = {{left, bottom, center.z}, {0.0f, 1.0f}, rgba};
-  six[1] = {{left, top, center.z}, {0.0f, 0.0f}, rgba};
-  six[2] = {{right, bottom, center.z}, {1.0f, 1.0f}, rgba};
-  six[3] = {{right, bottom, center.z}, {1.0f, 1.0f}, rgba};
-  six[4] = {{left, top, center.z}, {0.0f, 0.0f}, rgba};
-  six[5] = {{right, top, center.z}, {1.0f, 0.0f}, rgba};
+  six[0] = {leftBottom, {0.0f, 1.0f}, rgba};
+  six[1] = {leftTop, {0.0f, 0.0f}, rgba};
+  six[2] = {rightBottom, {1.0f, 1.0f}, rgba};
+  six[3] = {rightBottom, {1.0f, 1.0f}, rgba};
+  six[4] = {leftTop, {0.0f, 0.0f}, rgba};
+  six[5] = {rightTop, {1.0f, 0.0f}, rgba};
 }
 
 bool ParticleBatch::Upload(gpu::DeviceContext* context) {

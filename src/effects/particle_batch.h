@@ -24,8 +24,8 @@ class ParticleBatch {
   void Shutdown();
 
   // Zeroes every vertex, writes the square of each of the first count
-  // records (half side halfSide(record), in the x-y plane, the record's
-  // colour with alpha 1), then discard-maps the vertex buffer and copies
+  // records (half side halfSide(record), upright in the plane of the facing
+  // direction and world up, the record's colour with alpha 1), then discard-maps the vertex buffer and copies
   // every vertex. False when it cannot be mapped (the buffer keeps the
   // previous vertices) or was never created (nothing is written).
   template <class Record, class HalfSide>
@@ -39,6 +39,12 @@ class ParticleBatch {
     return Upload(context);
   }
 
+  // The squares' horizontal edge direction from the next Rebuild on: the
+  // camera's right (unit length, horizontal) turns them to face the camera
+  // from any side, as the back-face cull would otherwise drop them when seen
+  // from behind. Starts as +x, the x-y plane.
+  void FaceAlong(const glm::vec3& right) { squareRight = right; }
+
   // Vertex buffer in slot 0 (stride 36), 32-bit indices, triangle list.
   void Bind(gpu::DeviceContext* context) const;
   gpu::ShaderResourceView* GetTexture() const { return texture.get(); }
@@ -51,6 +57,7 @@ class ParticleBatch {
   bool Upload(gpu::DeviceContext* context);
 
   std::shared_ptr<gpu::ShaderResourceView> texture;
+  glm::vec3 squareRight{1.0f, 0.0f, 0.0f};
   int vertexCount = 0;
   int indexCount = 0;
   std::vector<ParticleVertex> vertices;

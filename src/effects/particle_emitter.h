@@ -37,6 +37,8 @@ class ParticleEmitter {
   bool StepStatus(gpu::DeviceContext* context);
 
   void Bind(gpu::DeviceContext* context) const { batch.Bind(context); }
+  // The squares of the next steps face along this horizontal right.
+  void FaceAlong(const glm::vec3& right) { batch.FaceAlong(right); }
   glm::vec3 GetPosition() const { return position; }
   gpu::ShaderResourceView* GetTexture() const { return batch.GetTexture(); }
   // Every slot, so empty slots draw as zero-area squares.

@@ -30,6 +30,8 @@ class RainEmitter {
   bool Step(float timeValue, gpu::DeviceContext* context);
 
   void Bind(gpu::DeviceContext* context) const { batch.Bind(context); }
+  // The drops of the next steps face along this horizontal right.
+  void FaceAlong(const glm::vec3& right) { batch.FaceAlong(right); }
   glm::vec3 GetPosition() const { return position; }
   gpu::ShaderResourceView* GetTexture() const { return batch.GetTexture(); }
   int GetIndexCount() const { return batch.GetIndexCount(); }

@@ -35,7 +35,17 @@ struct SceneDraw {
   const Frustum& frustum;
   DebugRenderer& debugLines;
   bool debugDraw;
+  glm::vec3 particleRight;  // the camera's horizontal right, which particle squares face along
 };
+
+// The view's right axis (its first column) flattened onto the ground: the
+// edge along which upright particle squares face the camera. A camera looking
+// straight up or down keeps the squares in the x-y plane.
+glm::vec3 HorizontalRight(const xm::mat4& view) {
+  const glm::vec3 right(view[0][0], 0.0f, view[2][0]);
+  const float length = glm::length(right);
+  return length > 1e-6f ? right / length : glm::vec3(1.0f, 0.0f, 0.0f);
+}
 
 xm::mat4 BodyTranslation(const GameObject& object) {
   return object.body ? xm::Translation(object.body->position) : xm::mat4(1.0f);
@@ -101,6 +111,7 @@ void DrawEmitter(const SceneDraw& scene, const ParticleEmitter& emitter) {
 void DrawStatusEmitter(const SceneDraw& scene, ParticleEmitter* emitter) {
   if (!emitter) return;
   DrawEmitter(scene, *emitter);
+  emitter->FaceAlong(scene.particleRight);
   emitter->StepStatus(scene.context);
 }
 
@@ -254,6 +265,7 @@ void DrawParticles(const SceneDraw& scene, const std::vector<ParticleEmitter*>& 
                    ParticleEmitter* poisonEffect, Player& player, RainEmitter& rain, float totalSeconds) {
   for (ParticleEmitter* smoke : smokeEffects) {
     DrawEmitter(scene, *smoke);
+    smoke->FaceAlong(scene.particleRight);
     smoke->StepBurst(scene.context);
   }
   DrawStatusEmitter(scene, webEffect);
@@ -264,6 +276,7 @@ void DrawParticles(const SceneDraw& scene, const std::vector<ParticleEmitter*>& 
   scene.shaders.particleProgram.Render(scene.context, static_cast<uint32_t>(rain.GetIndexCount()),
                                        xm::Translation(rain.GetPosition()), scene.view, scene.projection,
                                        rain.GetTexture());
+  rain.FaceAlong(scene.particleRight);
   rain.Step(totalSeconds, scene.context);
 }
 
@@ -293,7 +306,7 @@ bool Renderer::RenderGame(Player* player, const std::vector<Bullet*>& projectile
   const xm::mat4 frustumView = playerCamera->viewMatrix;
   cameraPosition = view[3];
   SceneDraw scene{context, *shaders, view, d3d->projectionMatrix, SceneLighting(), *frustum, debugLines,
-                  debugDrawActive};
+                  debugDrawActive, HorizontalRight(view)};
 
   if (!probe.floorOnly) {
     DrawPlayer(scene, *d3d, *player, PlacePlayerCamera(debugCameraActive, *freeCamera, *playerCamera, baseWorld, *player), webOverlayTexture.get());

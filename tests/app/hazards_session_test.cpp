@@ -4,30 +4,15 @@
 // freezes the player and a robot, the decoy draws the robots and expires,
 // and the countdown beep keeps to the volume options. With GEARWRACK_DOCS_DIR set, the pictures are
 // written there for the README.
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "menu_script.h"
-#include "platform/image_png.h"
+#include "session_pictures.h"
 
 namespace {
-
-std::string ScratchPath(const std::string& name) {
-  return (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + name)).string();
-}
-
-// Where a session's screenshot goes: the docs folder when asked, else a
-// scratch file of this process.
-std::string PicturePath(const std::string& name) {
-  if (const char* docs = std::getenv("GEARWRACK_DOCS_DIR")) return std::string(docs) + "/" + name;
-  return ScratchPath(name);
-}
 
 // The x,z pairs of a report value that starts with their count.
 std::vector<std::pair<float, float>> Points(const std::string& value) {
@@ -38,20 +23,6 @@ std::vector<std::pair<float, float>> Points(const std::string& value) {
   for (std::string word; points.size() < count && words >> word;)
     points.emplace_back(std::stof(word), std::stof(word.substr(word.find(',') + 1)));
   return points;
-}
-
-// Pixels in the middle of the screen, ahead of the player, whose colour
-// passes the given test.
-template <class ColourTest>
-int MiddlePixels(const std::string& path, ColourTest matches) {
-  PngImage image;
-  std::string error;
-  EXPECT_TRUE(ReadPngFile(path, image, error)) << error;
-  int count = 0;
-  for (std::uint32_t y = image.height / 3; y < image.height * 5 / 6; ++y)
-    for (std::uint32_t x = image.width / 3; x < image.width * 2 / 3; ++x)
-      count += matches(&image.pixels[(y * image.width + x) * 4]);
-  return count;
 }
 
 // The hologram's cyan.

@@ -16,13 +16,15 @@ class ParticleDrawTest : public RenderFixture {
  protected:
   void TearDown() override { emitter.Shutdown(); }
 
-  // Clears to black and draws the emitter as seen from 5 units in front of
-  // the origin; returns the back buffer.
-  std::vector<uint8_t> Draw() {
+  // Clears to black and draws the emitter as seen from the eye (by default 5
+  // units in front of the origin), with the game's back-face cull; returns
+  // the back buffer.
+  std::vector<uint8_t> Draw(const glm::vec3& eye = {0.0f, 0.0f, -5.0f}) {
     d3d->SetBackBufferTarget();
     d3d->BeginScene(0.0f, 0.0f, 0.0f, 1.0f);
     d3d->SetBlendAlphaIndependent();
-    const glm::mat4 view = xm::LookAtLH({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
+    Context()->RSSetState(d3d->backCullRasterizer.get());
+    const glm::mat4 view = xm::LookAtLH(eye, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
     const glm::mat4 projection = xm::PerspectiveFovLH(std::numbers::pi_v<float> / 4.0f, 16.0f / 9.0f, 0.1f, 100.0f);
     emitter.Bind(Context());
     EXPECT_TRUE(shaders->particleProgram.Render(Context(), static_cast<uint32_t>(emitter.GetIndexCount()),
@@ -60,6 +62,24 @@ TEST_F(ParticleDrawTest, BurstDrawsNothingBeforeItsBatchAndTheBatchAfter) {
   EXPECT_EQ(CountYellow(Draw()), 0) << "first frame";
   ASSERT_TRUE(emitter.StepBurst(Context()));
   EXPECT_GT(CountYellow(Draw()), 100) << "the flash's 30 squares";
+}
+
+// The squares face along the camera's right, so the cull keeps them from
+// every side; left in the x-y plane they vanish when seen from +z.
+TEST_F(ParticleDrawTest, SquaresFacingTheCameraShowFromEverySide) {
+  struct Side {
+    glm::vec3 eye, right;
+  };
+  const Side sides[] = {{{0, 0, -5}, {1, 0, 0}}, {{0, 0, 5}, {-1, 0, 0}}, {{5, 0, 0}, {0, 0, 1}}, {{-5, 0, 0}, {0, 0, -1}}};
+  ASSERT_TRUE(emitter.InitializeStatus(d3d->GetDevice(), "Assets/BlankBullet.dds", {0.0f, 0.0f, 0.0f}, kYellow, true));
+  for (const Side& side : sides) {
+    emitter.FaceAlong(side.right);
+    ASSERT_TRUE(emitter.StepStatus(Context()));
+    EXPECT_TRUE(IsYellow(Pixel(Draw(side.eye), kWidth / 2, kHeight / 2))) << "seen from " << side.eye.x << "," << side.eye.z;
+  }
+  emitter.FaceAlong({1, 0, 0});
+  ASSERT_TRUE(emitter.StepStatus(Context()));
+  EXPECT_FALSE(IsYellow(Pixel(Draw({0, 0, 5}), kWidth / 2, kHeight / 2))) << "the x-y plane from behind is culled";
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+// Screenshots of scripted sessions: where they go, and counting the pixels of
+// a colour in the middle of one (ahead of the player).
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/image_png.h"
+
+inline std::string ScratchPath(const std::string& name) {
+  return (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + name)).string();
+}
+
+// Where a session's screenshot goes: the folder GEARWRACK_DOCS_DIR names when
+// set (pictures for the README), else a scratch file of this process.
+inline std::string PicturePath(const std::string& name) {
+  if (const char* docs = std::getenv("GEARWRACK_DOCS_DIR")) return std::string(docs) + "/" + name;
+  return ScratchPath(name);
+}
+
+// Pixels in the middle of the screen, ahead of the player, whose colour
+// (RGBA bytes) passes the given test.
+template <class ColourTest>
+int MiddlePixels(const std::string& path, ColourTest matches) {
+  PngImage image;
+  std::string error;
+  EXPECT_TRUE(ReadPngFile(path, image, error)) << error;
+  int count = 0;
+  for (std::uint32_t y = image.height / 3; y < image.height * 5 / 6; ++y)
+    for (std::uint32_t x = image.width / 3; x < image.width * 2 / 3; ++x)
+      count += matches(&image.pixels[(y * image.width + x) * 4]);
+  return count;
+}
