@@ -1,5 +1,6 @@
 // The script parser's numbers: a seed or frame beyond its type refuses the
-// script with the line, never a crash or a silent cut.
+// script with the line, never a crash or a silent cut; "set" takes only a
+// whole number that fits the value it sets.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -37,6 +38,27 @@ TEST(ScriptParser, NumbersAtTheirTypesLimitsAreTakenAndPastThemRefused) {
     Script refused;
     EXPECT_FALSE(ParseScript(ReadText(RegressionFile(c.file)), refused, error));
     EXPECT_EQ(error, c.message);
+  }
+}
+
+TEST(ScriptParser, SetTakesAWholeNumberThatFitsItsValue) {
+  const struct {
+    const char* line;
+    bool taken;
+  } cases[] = {
+      {"1 set health -5", true},       {"1 set health -", false},      {"1 set health --5", false},
+      {"1 set gold -5", false},        {"1 set gold 999999999", true}, {"1 set points 1000000000", false},
+      {"1 set wave 0", false},         {"1 set wave 1", true},         {"1 set wave -", false},
+      {"1 set health 5x", false},      {"1 set armour 5", false},      {"1 set health -999999999", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    Script script;
+    std::string error;
+    EXPECT_EQ(ParseScript(c.line, script, error), c.taken) << error;
+    if (!c.taken) {
+      EXPECT_EQ(error, std::string("line 1: unknown command or wrong number of arguments: ") + c.line);
+    }
   }
 }
 

@@ -29,13 +29,17 @@ bool IsNumber(const std::string& word) {
   return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// "set" names a value the game keeps and a whole number of at most nine
+// characters (so it fits an int); only health may be negative, and waves
+// count from 1.
 bool IsSetting(const std::vector<std::string>& words) {
   if (words[1] != "set") return true;
   const std::string& name = words[2];
   if (name != "gold" && name != "health" && name != "points" && name != "wave") return false;
   const std::string& value = words[3];
-  return IsNumber(value[0] == '-' && name == "health" ? value.substr(1) : value) && value.size() < 10 &&
-         (name != "wave" || std::stoul(value) > 0);
+  const bool negative = !value.empty() && value.front() == '-';
+  const std::string digits = negative && name == "health" ? value.substr(1) : value;
+  return IsNumber(digits) && value.size() < 10 && (name != "wave" || std::stoul(digits) > 0);
 }
 
 // A decimal number of digits only that fits in T.
