@@ -4,7 +4,7 @@
 # kept in the repository under COMMITTED/<target>/.
 #   cmake -DGAME_DIR=... -DSEED_DIR=... -DCOMMITTED=... -P collect_seeds.cmake
 set(kinds "mesh:*.mesh" "clip:*.anim" "dds:*.dds" "png:*.png" "wav:*.wav"
-          "sprite_font:*.spritefont,*.spriteFont" "credits:Credits.txt")
+          "sprite_font:*.spritefont,*.spriteFont" "credits:Credits.txt" "fire_quad:square.txt")
 set(limit 65536)
 
 get_filename_component(GAME_DIR ${GAME_DIR} ABSOLUTE)
