@@ -1,6 +1,7 @@
 // The loop between waves through the real program: a cleared wave offers
 // the shop, E or the pad's B enters it, gold buys a gun and upgrades, the
-// way out starts the countdown and the next wave comes with its own size.
+// way out starts the countdown and the next wave comes with its own size;
+// the third wave brings the boss.
 // With GEARWRACK_DOCS_DIR set, the shop page is also written there as
 // shop.png.
 #include <cstdlib>
@@ -100,6 +101,24 @@ TEST(RoundLoop, PadEntersTheShopMidRoundAndBuysWithTheStick) {
   ExpectFields(r, "frame 166", {{"state", "4"}, {"countdown", "5.000000"}});
   ExpectFields(r, "frame 175", {{"state", "4"}, {"roundCleared", "1"}});
   ExpectFields(r, "frame 275", {{"round", "2"}});
+}
+
+// Every third wave is the spider boss's: a cleared round whose next wave is
+// made the third goes through the shop and its countdown to the boss and its
+// health bar.
+TEST(RoundLoop, TheThirdWaveThroughTheShopBringsTheBoss) {
+  const ReportSections r =
+      RunScript(std::string("seed 3\nframetime 50\nreport state round wave enemies boss page:bossBar\n") +
+                SkipSplash() + ClickAt(5, kStartButton) + "140 remove-enemies\n141 set wave 3\n" + TapKey(145, 69) +
+                "147 dump\n" + TapKey(150, 69) + "152 dump\n250 dump\n251 quit\n");
+  ExpectFields(r, "frame 147", {{"state", "5"}, {"boss", "none"}});
+  ExpectFields(r, "frame 152", {{"state", "4"}, {"page:bossBar", "0"}});
+  ExpectFields(r, "frame 250",
+               {{"round", "3"},
+                {"wave", "3"},
+                {"enemies", "1 melee:0 bomb:0 laser:0 chain:0 rocket:0 boss:1"},
+                {"boss", "0 2100.000000 2100"},
+                {"page:bossBar", "1"}});
 }
 
 }  // namespace
