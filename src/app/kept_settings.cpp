@@ -1,12 +1,14 @@
 // The options kept between runs: read into the UIManager's values before the
 // pages are built (so the sliders start there), written back when the
-// options page closes.
+// options page closes. A temporary an interrupted save left is removed first.
 #include <cstdio>
 
 #include "app/game.h"
+#include "app/save_file.h"
 #include "app/settings_file.h"
 
 void Game::ApplyKeptSettings() {
+  if (!settingsFile.empty()) RemoveStaleTemporariesOf(settingsFile);
   const Settings kept = startFromDefaults ? Settings{} : LoadSettings(settingsFile);
   UIManager& ui = UI();
   ui.globalVolume = kept.globalVolume;

@@ -1,5 +1,5 @@
-// How the game replaces the files it saves ("HighScores.txt" and the
-// statistics files), so an interrupted or failed save never leaves one
+// How the game replaces the files it saves ("HighScores.txt", the
+// statistics files and the kept settings), so an interrupted or failed save never leaves one
 // empty, partial or missing: the text goes to a temporary beside the file
 // ("<file>.<process id>.tmp") that replaces it in one step
 // (ReplaceFileContents, platform/file_bytes.h). A temporary left by a save
@@ -19,3 +19,7 @@ std::string SaveTemporaryPath(const std::string& path);
 // "PlayerStats(...).txt", then ".<process id>.tmp") whose process is gone;
 // a save running in another game at the same time keeps its own.
 void RemoveStaleSaveTemporaries(const std::string& folder);
+
+// Removes the temporaries "<file>.<process id>.tmp" beside the file at path
+// whose process is gone (the kept settings, whose name a session may choose).
+void RemoveStaleTemporariesOf(const std::string& path);

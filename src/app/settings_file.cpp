@@ -1,14 +1,12 @@
 #include "app/settings_file.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "platform/file_bytes.h"
+#include "app/save_file.h"
 
 namespace {
 
@@ -93,7 +91,7 @@ bool SaveSettings(const Settings& settings, const std::string& path, std::string
     error = "cannot create " + folder.string() + ": " + code.message();
     return false;
   }
-  if (!ReplaceFileContents(path, FormatSettings(settings), path + "." + std::to_string(getpid()) + ".tmp")) {
+  if (!ReplaceSavedFile(path, FormatSettings(settings))) {
     error = "cannot write " + path;
     return false;
   }

@@ -7,8 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <set>
 #include <sstream>
+#include <vector>
 
+#include "app/save_file.h"
 #include "app/settings_file.h"
 
 namespace {
@@ -120,6 +123,22 @@ TEST_F(SettingsFile, AFailedSaveSaysWhyAndKeepsTheOldFile) {
   size_t entries = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++entries;
   EXPECT_EQ(entries, 2u) << "no temporary is left behind";
+}
+
+// A save killed between writing its temporary and the rename leaves
+// "<file>.<pid>.tmp"; the next start removes it, and only it.
+TEST_F(SettingsFile, TheNextStartRemovesAnInterruptedSavesTemporary) {
+  const std::string gone = "2147483646";  // past any process id the system hands out
+  const fs::path path = folder / "kept (1).ini";
+  for (const std::string& name : std::vector<std::string>{"kept (1).ini", "kept (1).ini." + gone + ".tmp",
+                                 "kept (1).ini." + std::to_string(getpid()) + ".tmp", "kept (2).ini." + gone + ".tmp",
+                                 "kept (1)xini." + gone + ".tmp", "kept 1.ini." + gone + ".tmp"})
+    std::ofstream(folder / name) << "x";
+  RemoveStaleTemporariesOf(path.string());
+  std::set<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder)) left.insert(entry.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{"kept (1).ini", "kept (1).ini." + std::to_string(getpid()) + ".tmp",
+                                         "kept (2).ini." + gone + ".tmp", "kept (1)xini." + gone + ".tmp", "kept 1.ini." + gone + ".tmp"}));
 }
 
 }  // namespace
