@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "gfx/content_formats.h"
+#include "platform/content_cache.h"
 #include "platform/file_bytes.h"
 #include "platform/missing_files.h"
 
@@ -71,7 +72,7 @@ bool CheckParents(const std::vector<std::int32_t>& parents, std::string& error) 
   return true;
 }
 
-bool ReadSkeleton(ByteCursor& cursor, std::uint32_t jointCount, AnimationClip& clip, std::string& error) {
+bool ReadSkeleton(ByteCursor& cursor, std::uint32_t jointCount, ClipData& clip, std::string& error) {
   if (!cursor.Skip(AnimationFile::kReservedBytes) || !ReadMatrices(cursor, jointCount, clip.inverseBind))
     return Fail(error, "file ends inside the bind matrices");
   for (xm::mat4& m : clip.inverseBind) m = xm::Inverse(m);
@@ -101,7 +102,7 @@ void ResolveHierarchy(std::vector<xm::mat4>& matrices, const std::vector<std::in
   for (std::size_t j = 0; j < matrices.size(); ++j) resolve(resolve, j);
 }
 
-void ConvertToModelSpace(AnimationClip& clip) {
+void ConvertToModelSpace(ClipData& clip) {
   for (Keyframe& keyframe : clip.keyframes)
     ResolveHierarchy(keyframe.joints, clip.parents,
                      [](const xm::mat4& local, const xm::mat4& parent) { return xm::Multiply(local, parent); });
@@ -119,33 +120,30 @@ glm::quat RotationOf(const xm::mat4& m) {
   return glm::quat_cast(glm::mat3(unit(glm::vec3(m[0])), unit(glm::vec3(m[1])), unit(glm::vec3(m[2]))));
 }
 
-}  // namespace
-
-AnimationClip::AnimationClip(const std::string& path) {
+bool ReadClip(const std::string& path, ClipData& clip, std::string& error) {
   std::vector<std::uint8_t> bytes;
-  if (!ReadFileBytes(path, bytes, loadError)) return;
+  if (!ReadFileBytes(path, bytes, error)) return false;  // the reader reports it
   ByteCursor cursor(bytes);
   std::uint32_t jointCount = 0;
-  if (ReadKeyframes(cursor, keyframes, jointCount, loadError) && ReadSkeleton(cursor, jointCount, *this, loadError)) {
-    ConvertToModelSpace(*this);
-    return;
+  if (!ReadKeyframes(cursor, clip.keyframes, jointCount, error) || !ReadSkeleton(cursor, jointCount, clip, error)) {
+    platform::ReportUnreadableFile(path, error);
+    error = path + ": " + error;
+    return false;
   }
-  platform::ReportUnreadableFile(path, loadError);
-  std::string error = path + ": " + loadError;
-  *this = AnimationClip();
-  loadError = std::move(error);
+  ConvertToModelSpace(clip);
+  return true;
 }
 
-void AnimationClip::AdvanceTime(double seconds) {
-  if (!std::isfinite(seconds)) return;
-  playbackTime += seconds;
-  if (playbackTime <= duration) return;
-  // Same result as subtracting the duration until the time is within (0, duration].
-  playbackTime = duration > 0.0 ? std::fmod(playbackTime, duration) : 0.0;
-  if (playbackTime == 0.0) playbackTime = duration;
+// Every clip file read in this process, for as long as it runs.
+gpu::ContentCache& SharedClips() {
+  static gpu::ContentCache cache;
+  return cache;
 }
 
-namespace {
+const std::shared_ptr<const ClipData>& EmptyClip() {
+  static const std::shared_ptr<const ClipData> empty = std::make_shared<const ClipData>();
+  return empty;
+}
 
 struct KeyframePair {
   std::size_t previous = 0;
@@ -167,21 +165,46 @@ KeyframePair FindKeyframePair(const std::vector<Keyframe>& keyframes, double tim
 
 }  // namespace
 
+AnimationClip::AnimationClip() : data(EmptyClip()) {}
+
+AnimationClip::AnimationClip(const std::string& path) : data(EmptyClip()) {
+  const std::string key = "clip:" + path;
+  if (std::shared_ptr<const ClipData> shared = SharedClips().Find<const ClipData>(key, path)) {
+    data = std::move(shared);
+    return;
+  }
+  auto read = std::make_shared<ClipData>();
+  if (!ReadClip(path, *read, loadError)) return;
+  SharedClips().Store(key, path, read);
+  data = std::move(read);
+}
+
+void AnimationClip::AdvanceTime(double seconds) {
+  if (!std::isfinite(seconds)) return;
+  const double duration = data->duration;
+  playbackTime += seconds;
+  if (playbackTime <= duration) return;
+  // Same result as subtracting the duration until the time is within (0, duration].
+  playbackTime = duration > 0.0 ? std::fmod(playbackTime, duration) : 0.0;
+  if (playbackTime == 0.0) playbackTime = duration;
+}
+
 void AnimationClip::Evaluate(double time) {
-  if (keyframes.empty()) return;
-  const KeyframePair pair = FindKeyframePair(keyframes, time);
-  const Keyframe& previous = keyframes[pair.previous];
-  const Keyframe& next = keyframes[pair.next];
-  const double t0 = pair.wrapping ? previous.time - duration : previous.time;
-  const double t1 = pair.wrapping ? keyframes[0].time : next.time;
+  const ClipData& clip = *data;
+  if (clip.keyframes.empty()) return;
+  const KeyframePair pair = FindKeyframePair(clip.keyframes, time);
+  const Keyframe& previous = clip.keyframes[pair.previous];
+  const Keyframe& next = clip.keyframes[pair.next];
+  const double t0 = pair.wrapping ? previous.time - clip.duration : previous.time;
+  const double t1 = pair.wrapping ? clip.keyframes[0].time : next.time;
   // Past the last keyframe the time is moved back by one duration, into the
   // same frame as t0 and t1, so the blend runs from 0 to 1 up to the clip's end.
-  const double x = pair.wrapping && time >= previous.time ? time - duration : time;
+  const double x = pair.wrapping && time >= previous.time ? time - clip.duration : time;
   double f = (x - t0) / (t1 - t0);
   if (!std::isfinite(f)) f = 0.0;  // coinciding keyframe times
   palette.resize(JointCount());
   for (std::size_t j = 0; j < palette.size(); ++j)
-    palette[j] = xm::Multiply(inverseBind[j], InterpolateJoint(previous.joints[j], next.joints[j], f));
+    palette[j] = xm::Multiply(clip.inverseBind[j], InterpolateJoint(previous.joints[j], next.joints[j], f));
 }
 
 glm::quat SlerpQuaternion(const glm::quat& from, const glm::quat& to, float f) {

@@ -7,7 +7,7 @@ constexpr std::int32_t kUpperBodyLimb = 3;
 // The clip's model-space joint matrix at its playback time: the palette
 // with the inverse bind taken back out.
 xm::mat4 ModelSpaceJoint(const AnimationClip& clip, std::size_t j) {
-  return xm::Multiply(glm::inverse(clip.inverseBind[j]), clip.palette[j]);
+  return xm::Multiply(glm::inverse(clip.InverseBind()[j]), clip.palette[j]);
 }
 
 }  // namespace
@@ -25,13 +25,13 @@ float WalkWeightOfJoint(std::size_t j, const std::vector<std::int32_t>& limbOfJo
 void BlendTwoLayerPose(AnimationClip& upper, AnimationClip& walk, const std::vector<std::int32_t>& limbOfJoint,
                        std::vector<xm::mat4>& joints) {
   const std::size_t count = walk.JointCount();
-  if (count == 0 || upper.JointCount() != count || upper.keyframes.empty() || walk.keyframes.empty()) return;
+  if (count == 0 || upper.JointCount() != count || upper.Keyframes().empty() || walk.Keyframes().empty()) return;
   upper.Evaluate(upper.playbackTime);
   walk.Evaluate(walk.playbackTime);
   joints.resize(count);
   for (std::size_t j = 0; j < count; ++j) {
     const xm::mat4 blended =
         InterpolateJoint(ModelSpaceJoint(upper, j), ModelSpaceJoint(walk, j), WalkWeightOfJoint(j, limbOfJoint));
-    joints[j] = xm::Multiply(walk.inverseBind[j], blended);
+    joints[j] = xm::Multiply(walk.InverseBind()[j], blended);
   }
 }

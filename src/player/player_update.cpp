@@ -65,7 +65,7 @@ void Player::Update(float dt, gpu::Device* device) {
 }
 
 void Player::FinishActionClip(float dt) {
-  if (!actionClipPlaying || upperClip->playbackTime + dt <= upperClip->duration) return;
+  if (!actionClipPlaying || upperClip->playbackTime + dt <= upperClip->Duration()) return;
   upperClip->AdvanceTime(dt);
   const bool knownFamily = upperClipFamily >= 0 && upperClipFamily <= 2;
   if (knownFamily) SetUpperClip(FamilyIdleSlot());

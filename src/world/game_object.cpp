@@ -43,7 +43,7 @@ void GameObject::AddClip(const std::string& path, std::size_t slot) {
   const bool replacesCurrent = entry && entry.get() == currentClip;
   entry = std::make_unique<AnimationClip>(path);
   if (replacesCurrent) currentClip = entry.get();
-  limbOfJoint = BuildLimbTable(entry->parents);
+  limbOfJoint = BuildLimbTable(entry->Parents());
 }
 
 void GameObject::AddHitSphere(const glm::vec3& center, float radius) { hitSpheres.push_back({radius, center}); }

@@ -14,27 +14,27 @@ namespace {
 void CheckSkeleton(const AnimationClip& clip) {
   const std::size_t joints = clip.JointCount();
   FUZZ_CHECK(joints <= AnimationFile::kMaxJoints);
-  FUZZ_CHECK(clip.inverseBind.size() == joints);
-  for (const Keyframe& keyframe : clip.keyframes) FUZZ_CHECK(keyframe.joints.size() == joints);
+  FUZZ_CHECK(clip.InverseBind().size() == joints);
+  for (const Keyframe& keyframe : clip.Keyframes()) FUZZ_CHECK(keyframe.joints.size() == joints);
   for (std::size_t j = 0; j < joints; ++j) {
     std::size_t steps = 0;
-    for (std::int32_t p = clip.parents[j]; p != AnimationFile::kRoot; p = clip.parents[p]) {
+    for (std::int32_t p = clip.Parents()[j]; p != AnimationFile::kRoot; p = clip.Parents()[p]) {
       FUZZ_CHECK(p >= 0 && static_cast<std::size_t>(p) < joints);
       FUZZ_CHECK(++steps <= joints);
     }
   }
-  FUZZ_CHECK(std::isfinite(clip.duration) && clip.duration >= 0.0);
+  FUZZ_CHECK(std::isfinite(clip.Duration()) && clip.Duration() >= 0.0);
 }
 
 void CheckEvaluations(AnimationClip& clip) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const double last = clip.keyframes.empty() ? 0.0 : clip.keyframes.back().time;
-  for (double time : {0.0, -1.0, clip.duration, clip.duration * 2.0, last, std::nextafter(last, 1e300), 1e300,
+  const double last = clip.Keyframes().empty() ? 0.0 : clip.Keyframes().back().time;
+  for (double time : {0.0, -1.0, clip.Duration(), clip.Duration() * 2.0, last, std::nextafter(last, 1e300), 1e300,
                       -1e300, nan}) {
     clip.Evaluate(time);
-    FUZZ_CHECK(clip.palette.size() == (clip.keyframes.empty() ? 0 : clip.JointCount()));
+    FUZZ_CHECK(clip.palette.size() == (clip.Keyframes().empty() ? 0 : clip.JointCount()));
   }
-  for (double step : {0.0, clip.duration, 1e300, -1e300, nan}) {
+  for (double step : {0.0, clip.Duration(), 1e300, -1e300, nan}) {
     clip.AdvanceTime(step);
     clip.Evaluate(clip.playbackTime);
   }
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckSkeleton(clip);
     CheckEvaluations(clip);
   } else {
-    FUZZ_CHECK(clip.JointCount() == 0 && clip.keyframes.empty());
+    FUZZ_CHECK(clip.JointCount() == 0 && clip.Keyframes().empty());
   }
   fuzz::ForgetReports();
   return 0;

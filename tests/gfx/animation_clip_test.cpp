@@ -128,8 +128,8 @@ TEST(AnimationClip, LoadResolvesKeyframesToModelSpace) {
   const ClipSpec spec = Skeleton();
   const std::vector<xm::mat4>& local = spec.keyframes[0].joints;
   AnimationClip clip = LoadClip(spec);
-  ASSERT_EQ(clip.keyframes.size(), 1u);
-  const std::vector<xm::mat4>& model = clip.keyframes[0].joints;
+  ASSERT_EQ(clip.Keyframes().size(), 1u);
+  const std::vector<xm::mat4>& model = clip.Keyframes()[0].joints;
   ExpectNear(model[0], local[0]);  // a root keeps its matrix
   ExpectNear(model[2], xm::Multiply(local[2], local[0]));
   ExpectNear(model[1], xm::Multiply(xm::Multiply(local[1], local[2]), local[0]));
@@ -158,11 +158,29 @@ TEST(AnimationClip, AdvanceTimeWrapsIntoTheClip) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.duration << " " << c.start << " " << c.advance);
-    AnimationClip clip;
-    clip.duration = c.duration;
+    AnimationClip clip = LoadClip(Slide({{0, 0}}, c.duration));
     clip.playbackTime = c.start;
     clip.AdvanceTime(c.advance);
     EXPECT_DOUBLE_EQ(clip.playbackTime, c.expected);
+  }
+}
+
+// Clips of one file share what it holds; each keeps its own time and pose.
+// A file rewritten with the same size within its timestamp's granularity
+// is read again all the same.
+TEST(AnimationClip, ClipsOfOneFileShareItsKeyframesAndKeepTheirOwnPose) {
+  const std::string path = AgedCopy(BuildClip(Slide({{0, 0}, {1, 10}}, 2)).WriteFile("shared.anim"), "aged.anim");
+  AnimationClip first(path), second(path);
+  EXPECT_EQ(&first.Keyframes(), &second.Keyframes());
+  first.Evaluate(0.5);
+  second.Evaluate(1.0);
+  ExpectNear(first.palette[0], xm::Translation(5, 0, 0));
+  ExpectNear(second.palette[0], xm::Translation(10, 0, 0));
+
+  for (float end : {10.0f, 20.0f}) {
+    AnimationClip fresh(BuildClip(Slide({{0, 0}, {1, end}}, 2)).WriteFile("rewritten.anim"));
+    fresh.Evaluate(0.5);
+    ExpectNear(fresh.palette[0], xm::Translation(end / 2, 0, 0));
   }
 }
 
@@ -241,7 +259,7 @@ TEST(AnimationClip, HostileFilesLeaveAnEmptyClip) {
     SCOPED_TRACE(c.what);
     AnimationClip clip(c.file.WriteFile("hostile.anim"));
     EXPECT_NE(clip.LoadError().find(c.message), std::string::npos) << clip.LoadError();
-    EXPECT_TRUE(clip.keyframes.empty());
+    EXPECT_TRUE(clip.Keyframes().empty());
     EXPECT_EQ(clip.JointCount(), 0u);
     clip.Evaluate(0.5);
     EXPECT_TRUE(clip.palette.empty());

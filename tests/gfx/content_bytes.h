@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -49,3 +50,12 @@ class ContentBytes {
 
   std::vector<std::uint8_t> bytes;
 };
+
+// A copy of a file dated an hour back, as old as the files of an installed
+// game: the content caches share what they read from it.
+inline std::string AgedCopy(const std::string& from, const std::string& name) {
+  const std::string path = ::testing::TempDir() + std::to_string(getpid()) + "-" + name;
+  std::filesystem::copy_file(from, path, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  return path;
+}

@@ -108,13 +108,13 @@ TEST(ContentModels, EveryClipLoadsAndLoopsWithoutASeam) {
     SCOPED_TRACE(item.path);
     AnimationClip clip(item.path);
     ASSERT_TRUE(clip.LoadError().empty()) << clip.LoadError();
-    ASSERT_GE(clip.keyframes.size(), 2u);
+    ASSERT_GE(clip.Keyframes().size(), 2u);
     EXPECT_GT(clip.JointCount(), 0u);
     EXPECT_LE(clip.JointCount(), 50u);
-    EXPECT_EQ(clip.keyframes.front().time, 0.0);
-    EXPECT_EQ(clip.keyframes.back().time, clip.duration);
-    for (std::size_t k = 1; k < clip.keyframes.size(); ++k) {
-      EXPECT_GT(clip.keyframes[k].time, clip.keyframes[k - 1].time);
+    EXPECT_EQ(clip.Keyframes().front().time, 0.0);
+    EXPECT_EQ(clip.Keyframes().back().time, clip.Duration());
+    for (std::size_t k = 1; k < clip.Keyframes().size(); ++k) {
+      EXPECT_GT(clip.Keyframes()[k].time, clip.Keyframes()[k - 1].time);
     }
     // The closing keyframe repeats the first, except for the one clip that
     // ends the boss's life.
@@ -122,7 +122,7 @@ TEST(ContentModels, EveryClipLoadsAndLoopsWithoutASeam) {
     for (std::size_t j = 0; j < clip.JointCount(); ++j) {
       for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) {
-          ASSERT_NEAR(clip.keyframes.front().joints[j][r][c], clip.keyframes.back().joints[j][r][c], 1e-3f);
+          ASSERT_NEAR(clip.Keyframes().front().joints[j][r][c], clip.Keyframes().back().joints[j][r][c], 1e-3f);
         }
       }
     }
@@ -149,7 +149,7 @@ std::vector<float> ReachOfParents(const AnimationClip& clip, const std::vector<x
                                   const std::vector<glm::vec3>& from) {
   std::vector<float> reach(clip.JointCount(), 0.0f);
   for (std::size_t j = 0; j < clip.JointCount(); ++j) {
-    const int parent = clip.parents[j];
+    const int parent = clip.Parents()[j];
     if (parent >= 0)
       reach[j] = glm::distance(xm::TransformCoord(from[j], matrices[j]), xm::TransformCoord(from[parent], matrices[parent]));
   }
@@ -167,22 +167,22 @@ TEST(ContentModels, EveryClipKeepsEachJointWithinItsBoneOfItsParent) {
     if (item.kind != ContentKind::Clip) continue;
     SCOPED_TRACE(item.path);
     AnimationClip clip(item.path);
-    ASSERT_FALSE(clip.keyframes.empty());
+    ASSERT_FALSE(clip.Keyframes().empty());
     const glm::vec3 origin = DesignOrigin(item.path);
     std::vector<glm::vec3> bind;
     std::vector<xm::mat4> bindPoses;
-    for (const xm::mat4& inverseBind : clip.inverseBind) {
+    for (const xm::mat4& inverseBind : clip.InverseBind()) {
       bindPoses.push_back(xm::Inverse(inverseBind));
       bind.push_back(xm::TransformCoord(origin, bindPoses.back()));
     }
     std::vector<float> allowed = ReachOfParents(clip, bindPoses, std::vector<glm::vec3>(bind.size(), origin));
-    for (const Keyframe& key : clip.keyframes) {
+    for (const Keyframe& key : clip.Keyframes()) {
       const std::vector<float> reach = ReachOfParents(clip, key.joints, std::vector<glm::vec3>(bind.size(), origin));
       for (std::size_t j = 0; j < reach.size(); ++j) allowed[j] = std::max(allowed[j], reach[j]);
     }
     constexpr int kSamples = 97;
     for (int sample = 0; sample < kSamples; ++sample) {
-      const double t = clip.duration * sample / kSamples;
+      const double t = clip.Duration() * sample / kSamples;
       clip.Evaluate(t);
       const std::vector<float> reach = ReachOfParents(clip, clip.palette, bind);
       for (std::size_t j = 0; j < reach.size(); ++j)
@@ -207,13 +207,13 @@ float WalkWeight(const std::vector<std::int32_t>& parents, std::size_t j) {
 // against where the vertex is.
 TEST(ContentModels, PlayerJointLayoutSplitsUpperBodyFromLegs) {
   const AnimationClip clip("Assets/Pistol_Idle.anim");
-  ASSERT_EQ(clip.parents[0], -1);
-  for (std::size_t j : {1, 2, 3}) EXPECT_EQ(clip.parents[j], 0);
+  ASSERT_EQ(clip.Parents()[0], -1);
+  for (std::size_t j : {1, 2, 3}) EXPECT_EQ(clip.Parents()[j], 0);
   const MeshData mesh = LoadMesh("Assets/Pistol_Idle.mesh");
   const float hips = 2.0f / 0.035f - 1.0f / 0.035f;  // model-space height of the hips
   std::set<float> upperWeights, legWeights;
   for (const ModelVertex& v : mesh.vertices) {
-    const float w = WalkWeight(clip.parents, static_cast<std::size_t>(v.joints[0]));
+    const float w = WalkWeight(clip.Parents(), static_cast<std::size_t>(v.joints[0]));
     if (v.position[1] > hips + 1.0f / 0.035f) upperWeights.insert(w);
     if (v.position[1] < hips - 0.3f / 0.035f) legWeights.insert(w);
   }
@@ -241,10 +241,10 @@ TEST(ContentModels, GunClipsShareThePlayerSkeletonAndKeepTheGunInTheHand) {
     SCOPED_TRACE(gunPath);
     AnimationClip player(playerPath);
     AnimationClip gun(gunPath);
-    ASSERT_EQ(gun.parents, walk.parents);
-    ASSERT_EQ(player.parents, walk.parents);
-    EXPECT_EQ(gun.duration, player.duration);
-    for (double t = 0.0; t < player.duration; t += player.duration / 7.3) {
+    ASSERT_EQ(gun.Parents(), walk.Parents());
+    ASSERT_EQ(player.Parents(), walk.Parents());
+    EXPECT_EQ(gun.Duration(), player.Duration());
+    for (double t = 0.0; t < player.Duration(); t += player.Duration() / 7.3) {
       player.Evaluate(t);
       gun.Evaluate(t);
       for (std::size_t j = 0; j < player.JointCount(); ++j) {
@@ -261,10 +261,10 @@ TEST(ContentModels, GunClipsShareThePlayerSkeletonAndKeepTheGunInTheHand) {
 TEST(ContentModels, ActionClipDurationsMatchTheWeapons) {
   const std::pair<const char*, double> expected[] = {
       {"Assets/Pistol_Reload.anim", 1.2}, {"Assets/SMG_Reload.anim", 2.16}, {"Assets/MG_Reload.anim", 2.16}};
-  for (const auto& [path, seconds] : expected) EXPECT_NEAR(AnimationClip(path).duration, seconds, 1e-6) << path;
-  EXPECT_LE(AnimationClip("Assets/Pistol_Shot.anim").duration, 0.25);
-  EXPECT_LE(AnimationClip("Assets/SMG_Shot.anim").duration, 0.1);
-  EXPECT_LE(AnimationClip("Assets/MG_Shot.anim").duration, 0.15);
+  for (const auto& [path, seconds] : expected) EXPECT_NEAR(AnimationClip(path).Duration(), seconds, 1e-6) << path;
+  EXPECT_LE(AnimationClip("Assets/Pistol_Shot.anim").Duration(), 0.25);
+  EXPECT_LE(AnimationClip("Assets/SMG_Shot.anim").Duration(), 0.1);
+  EXPECT_LE(AnimationClip("Assets/MG_Shot.anim").Duration(), 0.15);
 }
 
 struct Box {
@@ -386,7 +386,7 @@ TEST(ContentModels, PlayerFeetStayOnTheFloorThroughEveryClip) {
       continue;
     }
     AnimationClip clip(path);
-    for (double t = 0.0; t < clip.duration; t += clip.duration / 9.7) {
+    for (double t = 0.0; t < clip.Duration(); t += clip.Duration() / 9.7) {
       clip.Evaluate(t);
       float lowest = 1e30f;
       for (const ModelVertex& v : mesh.vertices) {

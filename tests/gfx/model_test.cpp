@@ -1,9 +1,6 @@
 // Models from mesh files onto the GPU.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <chrono>
 #include <filesystem>
 
 #include "common/gpu_test_device.h"
@@ -64,15 +61,6 @@ TEST_F(ModelTest, UnreadableMeshesAreReportedWithTheReason) {
     EXPECT_EQ(platform::MissingFiles(), (std::vector<std::string>{expected, expected}));
   }
   platform::ForgetMissingFiles();
-}
-
-// A copy of a generated file dated an hour back, as old as the files of an
-// installed game: the content cache shares what it reads from it.
-std::string AgedCopy(const std::string& from, const std::string& name) {
-  const std::string path = ::testing::TempDir() + std::to_string(getpid()) + "-" + name;
-  std::filesystem::copy_file(from, path, std::filesystem::copy_options::overwrite_existing);
-  std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
-  return path;
 }
 
 // Every model of one file shares one copy of its arrays, buffers and

@@ -29,8 +29,8 @@ using TwoLayerPose = PlayerFixture;
 TEST_F(TwoLayerPose, LegsFollowTheWalkAndTheUpperBodyTheUpperClip) {
   AnimationClip& upper = *player->clips[player_clips::PistolShot];
   AnimationClip& walk = *player->clips[player_clips::WalkForward];
-  upper.playbackTime = 0.3 * upper.duration;
-  walk.playbackTime = 0.7 * walk.duration;
+  upper.playbackTime = 0.3 * upper.Duration();
+  walk.playbackTime = 0.7 * walk.Duration();
   std::vector<xm::mat4> joints;
   BlendTwoLayerPose(upper, walk, player->limbOfJoint, joints);
   ASSERT_EQ(joints.size(), walk.JointCount());

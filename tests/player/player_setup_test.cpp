@@ -12,7 +12,7 @@ TEST_F(PlayerSetUp, LoadsEveryClipSlotInTableOrder) {
   for (std::size_t slot = 0; slot < player_clips::Count; ++slot) {
     SCOPED_TRACE(kPlayerClipFiles[slot]);
     ASSERT_NE(player->clips[slot], nullptr);
-    EXPECT_FALSE(player->clips[slot]->keyframes.empty()) << player->clips[slot]->LoadError();
+    EXPECT_FALSE(player->clips[slot]->Keyframes().empty()) << player->clips[slot]->LoadError();
     EXPECT_EQ(player->clips[slot]->JointCount(), player->clips[0]->JointCount());
   }
   // Slot order matters: the direction codes and the weapon table index it.
@@ -44,7 +44,7 @@ TEST_F(PlayerSetUp, BodyPistolDecoyAndPhysicsRegistration) {
   EXPECT_FLOAT_EQ(pistol.damage, 10.0f);
   ASSERT_EQ(pistol.clips.size(), 4u);
   EXPECT_EQ(pistol.currentClip, pistol.clips[kWeaponIdleClip].get());
-  EXPECT_FALSE(pistol.clips[kWeaponIdleClip]->keyframes.empty());
+  EXPECT_FALSE(pistol.clips[kWeaponIdleClip]->Keyframes().empty());
 
   ASSERT_NE(player->decoy, nullptr);
   ASSERT_EQ(player->decoy->clips.size(), 1u);

@@ -98,9 +98,9 @@ TEST_F(PlayerUpdate, FinishedActionClipReturnsToTheFamilyIdle) {
     gun.shotPlaying = true;
     player->PlayActionClip(c.shot);
     player->upperClip->playbackTime = 0.0;
-    player->Update(0.5f * static_cast<float>(player->upperClip->duration), nullptr);
+    player->Update(0.5f * static_cast<float>(player->upperClip->Duration()), nullptr);
     EXPECT_TRUE(player->actionClipPlaying);  // half-way through
-    player->Update(0.6f * static_cast<float>(player->upperClip->duration), nullptr);
+    player->Update(0.6f * static_cast<float>(player->upperClip->Duration()), nullptr);
     EXPECT_FALSE(player->actionClipPlaying);
     EXPECT_EQ(player->upperClip, player->clips[c.idle].get());
     EXPECT_EQ(gun.currentClip, gun.clips[kWeaponIdleClip].get());

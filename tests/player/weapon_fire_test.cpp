@@ -38,7 +38,7 @@ TEST_P(AutomaticFire, FiresWhileHeldNoFasterThanClipAndCooldownAllow) {
   gun.magazine = gun.magazineSize = 500;
   const std::vector<int> shots = Run({.fireHeld = true}, kFrame, 1.5f);
   ASSERT_GT(shots.size(), 2u);
-  const double clip = player->ClipAt(GetParam().shotSlot)->duration;
+  const double clip = player->ClipAt(GetParam().shotSlot)->Duration();
   for (std::size_t i = 1; i < shots.size(); ++i) {
     const float gap = static_cast<float>(shots[i] - shots[i - 1]) * kFrame;
     EXPECT_GE(gap, gun.fireInterval);

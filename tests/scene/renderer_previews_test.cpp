@@ -94,7 +94,7 @@ TEST_F(RendererPreviews, SceneAndPreviewObjectsLoadTheirFiles) {
     EXPECT_TRUE(object->model->HasBuffers());
   for (const GameObject* animated : {r.pistolPreview.get(), r.smgPreview.get()}) {
     ASSERT_EQ(animated->clips.size(), 2u);
-    for (const auto& clip : animated->clips) EXPECT_GT(clip->duration, 0.0) << clip->LoadError();
+    for (const auto& clip : animated->clips) EXPECT_GT(clip->Duration(), 0.0) << clip->LoadError();
   }
 }
 
@@ -136,9 +136,9 @@ TEST_F(RendererPreviews, GunFollowsTheArmsClipTime) {
     object->currentClip = object->clips.at(0).get();
   AnimationClip& arms = *renderer->pistolPreview->currentClip;
   AnimationClip& gun = *renderer->smgPreview->currentClip;
-  ASSERT_GT(arms.duration, 0.0);
+  ASSERT_GT(arms.Duration(), 0.0);
   ASSERT_GT(gun.JointCount(), 0u);
-  arms.playbackTime = arms.duration - 0.05;
+  arms.playbackTime = arms.Duration() - 0.05;
   gun.playbackTime = 0.0;
   renderer->AdvancePreviews(0.2f);
   EXPECT_NEAR(arms.playbackTime, 0.15, 1e-5);

@@ -102,7 +102,7 @@ TEST_F(RendererUpdate, FreeCameraFliesFromTheKeysOnceSwitchedOn) {
 TEST_F(RendererUpdate, PistolPreviewPlaysItsClipDuringPlay) {
   AnimationClip* clip = renderer->pistolPreview->currentClip;
   ASSERT_NE(clip, nullptr);
-  ASSERT_GT(clip->duration, 0.25);
+  ASSERT_GT(clip->Duration(), 0.25);
   clip->playbackTime = 0.0;
   Update(0.25f);
   EXPECT_NEAR(clip->playbackTime, 0.25, 1e-6);

@@ -62,10 +62,10 @@ TEST_P(ClipWrapTest, TimeWrapsBelowTheDuration) {
   GameObject object;
   object.AddClip(kClipPath, 0);
   AnimationClip& clip = *object.clips[0];
-  ASSERT_GT(clip.duration, 0.0) << clip.LoadError();
+  ASSERT_GT(clip.Duration(), 0.0) << clip.LoadError();
   ASSERT_GT(clip.JointCount(), 0u);
   object.currentClip = &clip;
-  const double d = clip.duration;
+  const double d = clip.Duration();
   const float dt = static_cast<float>(GetParam().step * d);
   clip.playbackTime = GetParam().start * d;
   double expected = clip.playbackTime + static_cast<double>(dt);
@@ -90,10 +90,10 @@ TEST(GameObjectTest, ClipTimeExactlyAtTheDurationStays) {
   AnimationClip& clip = *object.clips[0];
   object.currentClip = &clip;
   const float dt = 0.125f;
-  clip.playbackTime = clip.duration - dt;
-  ASSERT_EQ(clip.playbackTime + dt, clip.duration) << "the start must reach the end exactly";
+  clip.playbackTime = clip.Duration() - dt;
+  ASSERT_EQ(clip.playbackTime + dt, clip.Duration()) << "the start must reach the end exactly";
   object.Update(dt);
-  EXPECT_EQ(clip.playbackTime, clip.duration);
+  EXPECT_EQ(clip.playbackTime, clip.Duration());
 }
 
 // Slots fill in order; the limb table always describes the clip added last.

@@ -15,7 +15,7 @@ bool Fail(std::string& error, const std::string& message) {
 bool PoseFromClip(const std::string& clipPath, double clipTime, ViewerScene& scene, std::string& error) {
   AnimationClip clip(clipPath);
   if (!clip.LoadError().empty()) return Fail(error, clipPath + ": " + clip.LoadError());
-  if (clip.keyframes.empty()) return Fail(error, clipPath + ": the clip has no keyframes");
+  if (clip.Keyframes().empty()) return Fail(error, clipPath + ": the clip has no keyframes");
   clip.Evaluate(clipTime);
   scene.clipJoints = std::min(clip.palette.size(), scene.palette.size());
   std::copy_n(clip.palette.begin(), scene.clipJoints, scene.palette.begin());
