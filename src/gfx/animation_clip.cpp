@@ -120,6 +120,20 @@ glm::quat RotationOf(const xm::mat4& m) {
   return glm::quat_cast(glm::mat3(unit(glm::vec3(m[0])), unit(glm::vec3(m[1])), unit(glm::vec3(m[2]))));
 }
 
+// Per keyframe and joint, what the blend reads; and whether the keyframe
+// pair of one Evaluate may be looked for next to the last one's.
+void PreparePoses(ClipData& clip) {
+  clip.poses.reserve(clip.keyframes.size());
+  for (const Keyframe& keyframe : clip.keyframes) {
+    std::vector<JointPose>& poses = clip.poses.emplace_back();
+    poses.reserve(keyframe.joints.size());
+    for (const xm::mat4& joint : keyframe.joints) poses.push_back(PoseOf(joint));
+  }
+  clip.ascending = true;
+  for (std::size_t i = 1; i < clip.keyframes.size(); ++i)
+    clip.ascending = clip.ascending && clip.keyframes[i - 1].time < clip.keyframes[i].time;
+}
+
 bool ReadClip(const std::string& path, ClipData& clip, std::string& error) {
   std::vector<std::uint8_t> bytes;
   if (!ReadFileBytes(path, bytes, error)) return false;  // the reader reports it
@@ -131,6 +145,7 @@ bool ReadClip(const std::string& path, ClipData& clip, std::string& error) {
     return false;
   }
   ConvertToModelSpace(clip);
+  PreparePoses(clip);
   return true;
 }
 
@@ -152,7 +167,7 @@ struct KeyframePair {
 };
 
 // A time equal to a keyframe's time belongs to the interval starting there.
-KeyframePair FindKeyframePair(const std::vector<Keyframe>& keyframes, double time) {
+KeyframePair ScanKeyframes(const std::vector<Keyframe>& keyframes, double time) {
   const std::size_t last = keyframes.size() - 1;
   if (keyframes[0].time > time) return {last, 0, true};
   for (std::size_t i = 0; i <= last; ++i) {
@@ -161,6 +176,25 @@ KeyframePair FindKeyframePair(const std::vector<Keyframe>& keyframes, double tim
     if (keyframes[i + 1].time > time) return {i, i + 1, false};
   }
   return {0, 0, true};
+}
+
+// With ascending times the pair starts at the last keyframe at or before the
+// time, which from one frame to the next is mostly the last Evaluate's or
+// the one after it; any other time is looked for from the start.
+KeyframePair FindKeyframePair(const ClipData& clip, double time, std::size_t& lastPrevious) {
+  const std::vector<Keyframe>& keyframes = clip.keyframes;
+  const std::size_t last = keyframes.size() - 1;
+  if (clip.ascending && keyframes[0].time <= time) {
+    for (const std::size_t i : {lastPrevious, lastPrevious + 1}) {
+      if (i > last || !(keyframes[i].time <= time)) continue;
+      if (i < last && !(time < keyframes[i + 1].time)) continue;
+      lastPrevious = i;
+      return i == last ? KeyframePair{last, 0, true} : KeyframePair{i, i + 1, false};
+    }
+  }
+  const KeyframePair pair = ScanKeyframes(keyframes, time);
+  lastPrevious = pair.previous;
+  return pair;
 }
 
 }  // namespace
@@ -192,7 +226,7 @@ void AnimationClip::AdvanceTime(double seconds) {
 void AnimationClip::Evaluate(double time) {
   const ClipData& clip = *data;
   if (clip.keyframes.empty()) return;
-  const KeyframePair pair = FindKeyframePair(clip.keyframes, time);
+  const KeyframePair pair = FindKeyframePair(clip, time, lastPrevious);
   const Keyframe& previous = clip.keyframes[pair.previous];
   const Keyframe& next = clip.keyframes[pair.next];
   const double t0 = pair.wrapping ? previous.time - clip.duration : previous.time;
@@ -202,9 +236,11 @@ void AnimationClip::Evaluate(double time) {
   const double x = pair.wrapping && time >= previous.time ? time - clip.duration : time;
   double f = (x - t0) / (t1 - t0);
   if (!std::isfinite(f)) f = 0.0;  // coinciding keyframe times
+  const std::vector<JointPose>& from = clip.poses[pair.previous];
+  const std::vector<JointPose>& to = clip.poses[pair.next];
   palette.resize(JointCount());
   for (std::size_t j = 0; j < palette.size(); ++j)
-    palette[j] = xm::Multiply(clip.inverseBind[j], InterpolateJoint(previous.joints[j], next.joints[j], f));
+    palette[j] = xm::Multiply(clip.inverseBind[j], InterpolatePose(from[j], to[j], f));
 }
 
 glm::quat SlerpQuaternion(const glm::quat& from, const glm::quat& to, float f) {
@@ -225,12 +261,14 @@ glm::quat SlerpQuaternion(const glm::quat& from, const glm::quat& to, float f) {
   return from * fromWeight + to * (toWeight * sign);
 }
 
-xm::mat4 InterpolateJoint(const xm::mat4& from, const xm::mat4& to, double f) {
-  const glm::quat rotation = SlerpQuaternion(RotationOf(from), RotationOf(to), static_cast<float>(f));
+JointPose PoseOf(const xm::mat4& joint) { return {RotationOf(joint), joint[3]}; }
+
+xm::mat4 InterpolatePose(const JointPose& from, const JointPose& to, double f) {
+  const glm::quat rotation = SlerpQuaternion(from.rotation, to.rotation, static_cast<float>(f));
   xm::mat4 result(glm::mat3_cast(rotation));
   for (int k = 0; k < 4; ++k) {
-    const double a = from[3][k];
-    const double b = to[3][k];
+    const double a = from.row[k];
+    const double b = to.row[k];
     result[3][k] = static_cast<float>(a + f * (b - a));
   }
   return result;

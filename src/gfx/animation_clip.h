@@ -2,9 +2,11 @@
 // and the pose palette it produces.
 //
 // Times are float64 seconds. At load every keyframe is converted from
-// joint-local to model-space matrices and the bind matrices to model-space
-// inverse binds, so Evaluate needs no hierarchy walk. Matrices follow
-// platform/xmath.h (row-vector products through xm::Multiply).
+// joint-local to model-space matrices, each joint's rotation and fourth row
+// are taken from them, and the bind matrices become model-space inverse
+// binds, so Evaluate needs no hierarchy walk and no matrix decomposition.
+// Matrices follow platform/xmath.h (row-vector products through
+// xm::Multiply).
 //
 // What a file holds is read once and shared, immutable, by every clip of
 // that file (robots of one kind all play the same clips); a file rewritten
@@ -28,12 +30,21 @@ struct Keyframe {
   std::vector<xm::mat4> joints;  // model space after load
 };
 
+// One joint of one keyframe as the blend reads it: the rotation of its
+// model-space matrix (scale dropped) and the matrix's fourth row.
+struct JointPose {
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec4 row{0.0f};
+};
+
 // Everything a clip file holds, prepared; shared by the clips that play it.
 struct ClipData {
   double duration = 0.0;
   std::vector<Keyframe> keyframes;
+  std::vector<std::vector<JointPose>> poses;  // per keyframe, per joint
   std::vector<std::int32_t> parents;
   std::vector<xm::mat4> inverseBind;
+  bool ascending = false;  // keyframe times strictly increase
 };
 
 class AnimationClip {
@@ -59,6 +70,7 @@ class AnimationClip {
 
  private:
   std::shared_ptr<const ClipData> data;  // never null
+  std::size_t lastPrevious = 0;          // the previous keyframe of the last Evaluate
   std::string loadError;
 };
 
@@ -66,6 +78,13 @@ class AnimationClip {
 // component lerp (not normalised) once the cosine reaches 0.99999.
 glm::quat SlerpQuaternion(const glm::quat& from, const glm::quat& to, float f);
 
-// One joint between two poses: rotation slerped (scale dropped), fourth row
-// lerped in float64. Also used to blend two clips' poses per joint.
-xm::mat4 InterpolateJoint(const xm::mat4& from, const xm::mat4& to, double f);
+// The rotation (scale dropped) and fourth row of a joint matrix.
+JointPose PoseOf(const xm::mat4& joint);
+// One joint between two poses: rotation slerped, fourth row lerped in
+// float64.
+xm::mat4 InterpolatePose(const JointPose& from, const JointPose& to, double f);
+// The same between two joint matrices; also used to blend two clips' poses
+// per joint.
+inline xm::mat4 InterpolateJoint(const xm::mat4& from, const xm::mat4& to, double f) {
+  return InterpolatePose(PoseOf(from), PoseOf(to), f);
+}

@@ -184,6 +184,35 @@ TEST(AnimationClip, ClipsOfOneFileShareItsKeyframesAndKeepTheirOwnPose) {
   }
 }
 
+// A clip that keeps its last keyframe pair poses every time of a sequence
+// exactly as a clip evaluating that time first: forwards, across the wrap,
+// backwards, far off and NaN, for ascending keyframe times and for times
+// out of order (looked for from the start each time).
+TEST(AnimationClip, KeptKeyframePairPosesAsAFreshLookUp) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<double> times = {0.0, 0.01, 0.2, 0.2, 0.45, 0.9, 1.5, 0.05, 1.99, 2.0, 3.0, -1.0, 0.7, nan, 0.7,
+                                     1e300, 0.3};
+  ClipSpec outOfOrder = Slide({{0, 0}, {1.0, 10}, {0.5, 4}, {1.5, 6}}, 2);
+  const std::string files[] = {"Assets/RobotMove.anim", BuildClip(Slide({{0, 0}, {0.4, 3}, {1.2, 9}}, 2)).WriteFile("ascending.anim"),
+                               BuildClip(outOfOrder).WriteFile("out-of-order.anim")};
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    AnimationClip kept(file);
+    ASSERT_GT(kept.JointCount(), 0u) << kept.LoadError();
+    const double scale = kept.Duration() / 2;
+    for (const double time : times) {
+      SCOPED_TRACE(time);
+      AnimationClip fresh(file);
+      kept.Evaluate(time * scale);
+      fresh.Evaluate(time * scale);
+      ASSERT_EQ(kept.palette.size(), fresh.palette.size());
+      // Bit for bit: a time far off poses NaN, the same NaN either way.
+      for (std::size_t j = 0; j < kept.palette.size(); ++j)
+        ASSERT_EQ(std::memcmp(&kept.palette[j], &fresh.palette[j], sizeof(xm::mat4)), 0) << j;
+    }
+  }
+}
+
 TEST(AnimationClip, SlerpTakesTheShortPathAndLerpsWhenClose) {
   const glm::quat from(1, 0, 0, 0);
   const glm::quat quarter = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
