@@ -39,10 +39,12 @@ bool BoundingSpheresApart(const OrientedBox& a, const OrientedBox& b) {
   return !(reach * reach > glm::dot(gap, gap));
 }
 
+using Projection = Interval (*)(const OrientedBox&, const glm::vec3&);
+
 // Moves every contact onto the plane halfway through the overlap, dropping a
 // later contact that lands on the same spot.
-void FlattenOntoMidPlane(const OrientedBox& a, CollisionResult& result) {
-  const Interval extent = physics::Project(a, result.normal);
+void FlattenOntoMidPlane(const OrientedBox& a, CollisionResult& result, Projection project) {
+  const Interval extent = project(a, result.normal);
   const float distance = (extent.max - extent.min) * 0.5f - result.depth * 0.5f;
   const glm::vec3 planePoint = a.center + result.normal * distance;
   std::vector<glm::vec3>& contacts = result.contacts;
@@ -59,19 +61,26 @@ void FlattenOntoMidPlane(const OrientedBox& a, CollisionResult& result) {
   }
 }
 
-}  // namespace
-
-CollisionResult CollideBoxes(const OrientedBox& a, const OrientedBox& b) {
+// With both boxes on the world's axes (`aligned`) every candidate after A's
+// three repeats one of them or vanishes, so it cannot change the least
+// penetration, the extents along those axes are two face coordinates, and
+// only the edges along a face's axis can cross that face: the same result
+// for a fraction of the work.
+CollisionResult Collide(const OrientedBox& a, const OrientedBox& b, bool aligned) {
   CollisionResult result;
   if (BoundingSpheresApart(a, b)) return result;
 
   bool found = false;
   glm::vec3 hitAxis(0.0f);
   float depth = std::numeric_limits<float>::max();
-  for (glm::vec3 axis : CandidateAxes(a, b)) {
+  const std::array<glm::vec3, 15> candidates = CandidateAxes(a, b);
+  const std::size_t tried = aligned ? 3 : candidates.size();
+  const Projection project = aligned ? physics::ProjectAligned : physics::Project;
+  for (std::size_t i = 0; i < tried; ++i) {
+    glm::vec3 axis = candidates[i];
     if (!UsableAxis(axis)) continue;
-    const Interval ia = physics::Project(a, axis);
-    const Interval ib = physics::Project(b, axis);
+    const Interval ia = project(a, axis);
+    const Interval ib = project(b, axis);
     if (ib.min > ia.max || ia.min > ib.max) return result;
     const float penetration =
         (ia.max - ia.min) + (ib.max - ib.min) - (std::max(ia.max, ib.max) - std::min(ia.min, ib.min));
@@ -87,8 +96,17 @@ CollisionResult CollideBoxes(const OrientedBox& a, const OrientedBox& b) {
   result.colliding = true;
   result.normal = glm::normalize(hitAxis);
   result.depth = depth;
-  physics::ClipEdges(physics::Edges(b), a, result.contacts);
-  physics::ClipEdges(physics::Edges(a), b, result.contacts);
-  FlattenOntoMidPlane(a, result);
+  const auto clip = aligned ? physics::ClipAlignedEdges : physics::ClipEdges;
+  clip(physics::Edges(b), a, result.contacts);
+  clip(physics::Edges(a), b, result.contacts);
+  FlattenOntoMidPlane(a, result, project);
   return result;
 }
+
+}  // namespace
+
+CollisionResult CollideBoxes(const OrientedBox& a, const OrientedBox& b) {
+  return Collide(a, b, physics::IsWorldAligned(a) && physics::IsWorldAligned(b));
+}
+
+CollisionResult CollideBoxesOnEveryAxis(const OrientedBox& a, const OrientedBox& b) { return Collide(a, b, false); }

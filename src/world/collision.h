@@ -20,4 +20,9 @@ CollisionResult CollideBoxSphere(const OrientedBox& a, const Sphere& b);
 CollisionResult CollideSphereBox(const Sphere& a, const OrientedBox& b);
 // Separating-axis test on the face axes; contacts are the edge crossings of
 // each box with the other's faces, flattened onto the mid plane of the overlap.
+// Two boxes on the world's axes (the ground, the walls and every box the game
+// makes) take a shorter way to the same result, bit for bit.
 CollisionResult CollideBoxes(const OrientedBox& a, const OrientedBox& b);
+// The test for boxes of any orientation, whatever the two boxes: what
+// CollideBoxes gives two aligned boxes is checked against it.
+CollisionResult CollideBoxesOnEveryAxis(const OrientedBox& a, const OrientedBox& b);

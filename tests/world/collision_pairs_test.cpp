@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <random>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "physics_test_support.h"
 #include "world/collision.h"
@@ -144,6 +147,82 @@ TEST(CollisionBoxes, CoincidentCornersAreMergedOnTheMidPlane) {
       EXPECT_GE(glm::dot(gap, gap), 0.0001f) << i << " and " << j;
     }
   }
+  EXPECT_EQ(result.contacts.size(), 4u);
+}
+
+OrientedBox AlignedBox(const glm::vec3& center, const glm::vec3& halfExtents) {
+  OrientedBox box;
+  box.center = center;
+  box.halfExtents = halfExtents;
+  return box;
+}
+
+// Bit for bit: the short way must not move a contact by the last bit either.
+void ExpectSameResult(const CollisionResult& actual, const CollisionResult& expected) {
+  ASSERT_EQ(actual.colliding, expected.colliding);
+  EXPECT_EQ(actual.normal, expected.normal);
+  EXPECT_EQ(actual.depth, expected.depth);
+  ASSERT_EQ(actual.contacts.size(), expected.contacts.size());
+  for (size_t i = 0; i < actual.contacts.size(); ++i) EXPECT_EQ(actual.contacts[i], expected.contacts[i]) << i;
+}
+
+// Two boxes on the world's axes take the short way to the result of the test
+// on every axis, both ways round: the overlaps the arena has, the edge cases
+// of the axis and contact choice, and robots strewn over the ground and
+// against the walls.
+TEST(CollisionBoxes, AlignedBoxesCollideAsOnEveryAxis) {
+  const OrientedBox ground = AlignedBox({0, -1, 0}, {62, 1, 62});
+  const OrientedBox wall = AlignedBox({61.356f, 10, 2.5f}, {5, 10, 90});
+  const glm::vec3 robot(1, 2.5f, 1), unit(1, 1, 1);
+  const struct {
+    const char* what;
+    OrientedBox a, b;
+  } cases[] = {
+      {"a robot resting on the ground", ground, AlignedBox({3, 2.45f, -4}, robot)},
+      {"a robot sunk deep", ground, AlignedBox({3, 0.5f, -4}, robot)},
+      {"a robot above the ground", ground, AlignedBox({3, 2.6f, -4}, robot)},
+      {"the player against a wall", wall, AlignedBox({55.5f, 1, 0}, unit)},
+      {"the player in the corner of a wall and the ground", wall, AlignedBox({55.4f, 0.95f, 91.5f}, unit)},
+      {"a robot through the end of a wall", wall, AlignedBox({58, 2.5f, 92.8f}, robot)},
+      {"a robot against a tree", AlignedBox({26.88f, 4.5f, 2.624f}, {2.5f, 4.5f, 2.5f}),
+       AlignedBox({24.0f, 2.5f, 0.2f}, robot)},
+      {"corner to corner", AlignedBox({0, 0, 0}, unit), AlignedBox({1.9f, 1.9f, 1.9f}, unit)},
+      {"equal overlap on two axes", AlignedBox({0, 0, 0}, unit), AlignedBox({1.5f, 1.5f, 0}, unit)},
+      {"identical boxes", AlignedBox({2, 3, 4}, unit), AlignedBox({2, 3, 4}, unit)},
+      {"one inside the other", AlignedBox({0, 0, 0}, {4, 4, 4}), AlignedBox({0.5f, -1, 0.25f}, unit)},
+      {"touching faces", AlignedBox({0, 0, 0}, unit), AlignedBox({2, 0.5f, 0}, unit)},
+      {"a flat box", AlignedBox({0, 0, 0}, unit), AlignedBox({0.5f, 0.9f, 0}, {1, 0, 1})},
+      {"far out on negative coordinates", AlignedBox({-1e4f, -3e3f, -7e3f}, unit),
+       AlignedBox({-1e4f + 1.25f, -3e3f + 0.5f, -7e3f}, unit)},
+  };
+  auto expectBothWays = [](const OrientedBox& a, const OrientedBox& b) {
+    ExpectSameResult(CollideBoxes(a, b), CollideBoxesOnEveryAxis(a, b));
+    ExpectSameResult(CollideBoxes(b, a), CollideBoxesOnEveryAxis(b, a));
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    expectBothWays(c.a, c.b);
+  }
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> across(-66.0f, 66.0f), height(-1.0f, 4.0f);
+  for (int i = 0; i < 500; ++i) {
+    const OrientedBox body = AlignedBox({across(random), height(random), across(random)}, i % 2 ? robot : unit);
+    SCOPED_TRACE(testing::Message() << "strewn body at " << body.center.x << " " << body.center.y << " "
+                                    << body.center.z);
+    expectBothWays(ground, body);
+    expectBothWays(wall, body);
+  }
+}
+
+// A turned box takes the test on every axis.
+TEST(CollisionBoxes, TurnedBoxesCollideOnEveryAxis) {
+  OrientedBox turned = AlignedBox({0, 0.9f, 0}, {1, 1, 1});
+  turned.orientation = glm::mat3(glm::rotate(glm::mat4(1.0f), glm::radians(30.0f), glm::vec3(0, 1, 0)));
+  const OrientedBox ground = AlignedBox({0, -1, 0}, {62, 1, 62});
+  const CollisionResult result = CollideBoxes(ground, turned);
+  ExpectSameResult(result, CollideBoxesOnEveryAxis(ground, turned));
+  ASSERT_TRUE(result.colliding);
+  ExpectVec(result.normal, {0, 1, 0});
   EXPECT_EQ(result.contacts.size(), 4u);
 }
 
