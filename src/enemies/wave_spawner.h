@@ -27,6 +27,7 @@
 #include "enemies/boss.h"
 #include "enemies/enemy_shots.h"
 #include "enemies/enemy_sounds.h"
+#include "enemies/neighbour_grid.h"
 #include "world/barrels.h"
 #include "world/physics_world.h"
 
@@ -103,6 +104,9 @@ class WaveSpawner {
   // The separation push of one enemy from the others (the last overlapping
   // neighbour in list order decides), at most separationGain long.
   glm::vec3 Separation(const Enemy& enemy) const;
+  // The same push, with the neighbours looked up on a grid built from
+  // `enemies` this frame.
+  glm::vec3 Separation(const Enemy& enemy, const NeighbourGrid& grid) const;
   // The push away from every object within 8 units, at most avoidanceGain long.
   template <class Object>
   glm::vec3 Avoidance(const Enemy& enemy, const std::vector<Object*>& objects) const;
@@ -128,6 +132,7 @@ class WaveSpawner {
   // What the drones and the boss shoot into.
   ShotWorld ShotsOf(const WaveWorld& world);
   glm::vec3 Steering(const Enemy& enemy, const WaveWorld& world) const;
+  void RebuildNeighbours() { neighbours.Build(enemies, 2.0f * separationRadius); }
   // Removes the enemy at index, then puts a fresh one of its kind (ground
   // robots only) at a random spawn point.
   void ReplaceLostRobot(std::size_t index, PhysicsWorld& physics, platform::AudioEngine* engine);
@@ -137,6 +142,7 @@ class WaveSpawner {
   float EffectsVolume() const { return *masterVolume * *effectsVolume; }
 
   std::vector<Enemy*> enemies;
+  NeighbourGrid neighbours;  // of `enemies`, rebuilt whenever RunEnemies starts or the list changes in it
   uint32_t spawnLimit = 3;
   uint32_t enemyCount = 0;
   float spawnTimer = 0.0f;

@@ -1,3 +1,4 @@
+#include <optional>
 #include <glm/geometric.hpp>
 
 #include "enemies/wave_spawner.h"
@@ -11,21 +12,31 @@ glm::vec3 AtMostUnit(const glm::vec3& push) {
 }  // namespace
 
 glm::vec3 WaveSpawner::Steering(const Enemy& enemy, const WaveWorld& world) const {
-  return Separation(enemy) + Avoidance(enemy, world.trees) + Avoidance(enemy, world.explosiveBarrels) +
+  return Separation(enemy, neighbours) + Avoidance(enemy, world.trees) + Avoidance(enemy, world.explosiveBarrels) +
          Avoidance(enemy, world.freezeBarrels);
+}
+
+glm::vec3 WaveSpawner::Separation(const Enemy& enemy) const {
+  NeighbourGrid grid;
+  grid.Build(enemies, 2.0f * separationRadius);
+  return Separation(enemy, grid);
 }
 
 // Two robots at one point divide by zero here; the non-finite push then
 // carries the robot's position off and the enemy loop replaces it.
-glm::vec3 WaveSpawner::Separation(const Enemy& enemy) const {
+glm::vec3 WaveSpawner::Separation(const Enemy& enemy, const NeighbourGrid& grid) const {
   const float reach = 2.0f * separationRadius;
   glm::vec3 push(0.0f);
-  for (const Enemy* other : enemies) {
-    if (other == &enemy) continue;
+  std::optional<std::uint32_t> decided;  // the index of the neighbour that set `push`
+  grid.ForEachAround(enemy.body->position, [&](std::uint32_t index) {
+    const Enemy* other = enemies[index];
+    if (other == &enemy || (decided && index < *decided)) return;
     const glm::vec3 away = enemy.body->position - other->body->position;
     const float distance = glm::length(away);
-    if (distance < reach) push = away * reach / (distance * distance);
-  }
+    if (!(distance < reach)) return;
+    push = away * reach / (distance * distance);
+    decided = index;
+  });
   return AtMostUnit(push) * separationGain;
 }
 

@@ -22,6 +22,7 @@ void WaveSpawner::Update(float dt, const WaveWorld& world, bool spawningSuspende
 }
 
 void WaveSpawner::RunEnemies(float dt, const WaveWorld& world) {
+  RebuildNeighbours();
   std::size_t i = 0;
   while (i < enemies.size()) {
     Enemy& enemy = *enemies[i];
@@ -35,6 +36,7 @@ void WaveSpawner::RunEnemies(float dt, const WaveWorld& world) {
     }
     if (PositionLost(enemy)) {
       ReplaceLostRobot(i, world.physics, world.engine);
+      RebuildNeighbours();
       continue;  // index i now holds the next enemy
     }
     KeepAboveFloor(enemy);

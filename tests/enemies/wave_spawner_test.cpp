@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <map>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "enemies/wave_spawner.h"
@@ -356,6 +359,61 @@ TEST_F(WaveSpawnerTest, SteeringPushesApartAndAwayFromObstaclesAtMostTheGain) {
   EXPECT_NEAR(away.x, -20.0f * (8.0f - 4.0f) / 8.0f, 1e-4f);
   EXPECT_FLOAT_EQ(away.z, 0.0f);
   EXPECT_EQ(spawner.Avoidance(*list[0], std::vector<GameObject*>{&far}), glm::vec3(0.0f));
+}
+
+// The separation rule walked pairwise, as the robots have always followed
+// it: every other enemy in list order, the last one within reach sets the push.
+glm::vec3 PairwiseSeparation(const std::vector<Enemy*>& enemies, const Enemy& enemy) {
+  glm::vec3 push(0.0f);
+  for (const Enemy* other : enemies) {
+    if (other == &enemy) continue;
+    const glm::vec3 away = enemy.body->position - other->body->position;
+    const float distance = glm::length(away);
+    if (distance < 2.0f) push = away * 2.0f / (distance * distance);
+  }
+  const float length = glm::length(push);
+  return (length > 1.0f ? push / length : push) * 70.0f;
+}
+
+// The grid finds the push of the pairwise rule, bit for bit (NaN where two
+// robots share a point), for every robot of each layout.
+TEST_F(WaveSpawnerTest, SeparationOnTheGridIsThePairwiseRule) {
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::nanf("");
+  std::vector<glm::vec3> crowd;
+  for (int i = 0; i < 60; ++i) crowd.push_back({1.5f * static_cast<float>(i % 8) - 6.0f, 2.0f, 1.3f * (i / 8)});
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> near(-5.0f, 5.0f);
+  std::vector<glm::vec3> cluster;
+  for (int i = 0; i < 40; ++i) cluster.push_back({near(random), 2.0f + near(random) * 0.1f, near(random)});
+  const struct {
+    const char* what;
+    std::vector<glm::vec3> positions;
+  } layouts[] = {
+      {"within reach across cell boundaries",
+       {{1.99f, 2, 0}, {2.01f, 2, 0}, {3.9f, 2, 0.1f}, {-0.5f, 2, -0.001f}, {0.5f, 2, 0.001f}, {-2.01f, 2, 1.99f}}},
+      {"exactly at the reach, and just inside it", {{10, 2, 10}, {12, 2, 10}, {10, 2, 8.0001f}}},
+      {"the last in list order decides, not the nearest", {{0, 2, 0}, {0.2f, 2, 0}, {-1.9f, 2, 0}, {0, 2, 1.8f}}},
+      {"above and below: height counts", {{20, 2, 20}, {20, 7, 20}, {20.5f, 3, 20}, {20, 2, 21.9f}}},
+      {"on one point", {{5, 2, 5}, {5, 2, 5}, {6, 2, 5}}},
+      {"not finite", {{0, 2, 0}, {nan, 2, 0.5f}, {0.5f, 2, inf}, {0.7f, 2, 0}, {-inf, 2, -inf}}},
+      {"far out", {{1e7f, 2, -1e7f}, {1e7f + 1, 2, -1e7f}, {-3e9f, 2, 3e9f}, {-3e9f, 2, 3e9f + 512}}},
+      {"a crowd in rows", crowd},
+      {"a cluster", cluster},
+  };
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.what);
+    spawner.DestroyAll(physics);
+    for (const glm::vec3& at : layout.positions)
+      spawner.Spawn(RobotKind::Melee, 0.0f, 0.0f, physics, &engine).body->position = at;
+    const std::vector<Enemy*>& enemies = spawner.GetEnemies();
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+      const glm::vec3 grid = spawner.Separation(*enemies[i]);
+      const glm::vec3 pairwise = PairwiseSeparation(enemies, *enemies[i]);
+      EXPECT_EQ(std::memcmp(&grid, &pairwise, sizeof grid), 0)
+          << "robot " << i << ": grid " << grid.x << " " << grid.y << " " << grid.z << ", pairwise " << pairwise.x
+          << " " << pairwise.y << " " << pairwise.z;
+    }
+  }
 }
 
 TEST_F(WaveSpawnerTest, RobotsNeverSinkBelowTheGroundFloor) {
