@@ -47,6 +47,7 @@ bool Game::Initialize(int layoutWidth, int layoutHeight, platform::Window& windo
     BuildHud();
     BuildBossBar();
     BuildGlossary();
+    if (rendererReady) renderer->WarmUpOverlay();
   }
   sounds.LoadSounds(Volumes());
   return rendererReady;

@@ -22,6 +22,16 @@
 #include "gfx/shader_program_lit.h"
 #include "gfx/shader_program_unlit.h"
 
+// The frame's own targets, for a warm-up that draws into a corner of them;
+// not owned.
+struct WarmUpTargets {
+  gpu::RenderTargetView* sceneTarget;
+  gpu::ShaderResourceView* sceneColor;
+  gpu::DepthStencilView* depthView;
+  gpu::ShaderResourceView* sceneDepth;
+  gpu::RenderTargetView* outputTarget;
+};
+
 class ShaderSet {
  public:
   // Creates the programs and warms them up; false when a program fails.
@@ -32,7 +42,7 @@ class ShaderSet {
   bool CreatePrograms(gpu::Device* device);
   // Draws each drawing program once off-screen; false when its targets or
   // meshes cannot be created (nothing is drawn then).
-  bool WarmUp(Direct3DContext& d3d);
+  bool WarmUp(Direct3DContext& d3d, const WarmUpTargets* into = nullptr);
 
   ShaderProgram& Program(ShaderProgramId id);
 

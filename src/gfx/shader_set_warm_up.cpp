@@ -1,9 +1,12 @@
 // The warm-up draws. The driver keys a program's machine code on the state it
 // draws with (target and depth formats, depth test, blending, texture
-// formats), so each program draws here as the frame draws it: the scene
-// programs into an RGBA32F target with a 32-bit float depth buffer under the
-// alpha-blend state, the brightness and preview passes into an RGBA8 target
-// with the depth test off, sampling the float colour and depth.
+// formats, and whether each side of a sampled texture is a power of two), so
+// each program draws here as the frame draws it: the scene programs into an
+// RGBA32F target with a 32-bit float depth buffer under the alpha-blend
+// state, the cel and particle programs also under the independent one (the
+// player and the robots' frost), the brightness and preview passes into an
+// RGBA8 target with the depth test off, sampling the float colour and depth.
+// The targets are not a power of two on either side, as the screen's are not.
 #include <algorithm>
 #include <cstring>
 
@@ -11,7 +14,7 @@
 
 namespace {
 
-constexpr uint32_t kTargetSize = 8;
+constexpr uint32_t kTargetWidth = 12, kTargetHeight = 6;
 
 struct WarmUpResources {
   std::shared_ptr<gpu::RenderTargetView> sceneTarget, outputTarget;
@@ -22,7 +25,8 @@ struct WarmUpResources {
 
 std::shared_ptr<gpu::Texture2D> CreateTarget(gpu::Device& device, gpu::Format format, uint32_t bindFlags) {
   gpu::Texture2DDesc desc;
-  desc.width = desc.height = kTargetSize;
+  desc.width = kTargetWidth;
+  desc.height = kTargetHeight;
   desc.format = format;
   desc.bindFlags = bindFlags;
   return device.CreateTexture2D(desc);
@@ -78,11 +82,14 @@ std::shared_ptr<gpu::Buffer> CreateTriangle(gpu::Device& device, const ShaderPro
 
 }  // namespace
 
-bool ShaderSet::WarmUp(Direct3DContext& d3d) {
+bool ShaderSet::WarmUp(Direct3DContext& d3d, const WarmUpTargets* into) {
   gpu::Device& device = *d3d.GetDevice();
   gpu::DeviceContext* context = d3d.GetDeviceContext();
   WarmUpResources r;
   if (!CreateResources(device, r)) return false;
+  const WarmUpTargets own{r.sceneTarget.get(), r.sceneColor.get(), r.depthView.get(), r.sceneDepth.get(),
+                          r.outputTarget.get()};
+  const WarmUpTargets& t = into ? *into : own;
   using Id = ShaderProgramId;
   constexpr Id kDrawn[] = {Id::Skybox, Id::Static,      Id::Cel,    Id::Hologram, Id::DebugLine,
                            Id::Particle, Id::Fire, Id::PostProcess, Id::Texture};
@@ -97,14 +104,14 @@ bool ShaderSet::WarmUp(Direct3DContext& d3d) {
   };
   const glm::mat4 identity = xm::Identity();
   const LightingBuffer lighting{};
-  const gpu::Viewport viewport{0, 0, kTargetSize, kTargetSize, 0, 1};
+  const gpu::Viewport viewport{0, 0, kTargetWidth, kTargetHeight, 0, 1};
   const float black[4] = {0, 0, 0, 1};
   gpu::ShaderResourceView* white = r.whiteTexture.get();
 
-  context->OMSetRenderTargets({r.sceneTarget.get()}, r.depthView.get());
+  context->OMSetRenderTargets({t.sceneTarget}, t.depthView);
   context->RSSetViewports(viewport);
-  context->ClearRenderTargetView(*r.sceneTarget, black);
-  context->ClearDepthStencilView(*r.depthView, gpu::ClearDepth, 1.0f, 0);
+  context->ClearRenderTargetView(*t.sceneTarget, black);
+  context->ClearDepthStencilView(*t.depthView, gpu::ClearDepth, 1.0f, 0);
   d3d.EnableDepthTest();
   d3d.SetBlendAlpha();
   context->RSSetState(d3d.frontCullRasterizer.get());
@@ -121,16 +128,21 @@ bool ShaderSet::WarmUp(Direct3DContext& d3d) {
   if (debugLineProgram.SetParameters(context, identity, identity, identity)) debugLineProgram.Draw(context, 2);
   bindTriangle(Id::Particle, gpu::PrimitiveTopology::TriangleList);
   particleProgram.Render(context, 3, identity, identity, identity, white);
+  d3d.SetBlendAlphaIndependent();
+  particleProgram.Render(context, 3, identity, identity, identity, white);
+  bindTriangle(Id::Cel, gpu::PrimitiveTopology::TriangleList);
+  celProgram.Render(context, 3, identity, identity, identity, white, white, lighting, {}, {});
+  d3d.SetBlendAlpha();
   bindTriangle(Id::Fire, gpu::PrimitiveTopology::TriangleList);
   fireProgram.Render(context, 3, identity, identity, identity, white, white, white, FireParameters{});
 
-  context->OMSetRenderTargets({r.outputTarget.get()}, nullptr);
+  context->OMSetRenderTargets({t.outputTarget}, nullptr);
   d3d.DisableDepthTest();
   bindTriangle(Id::PostProcess, gpu::PrimitiveTopology::TriangleList);
-  postProcessProgram.Render(context, 3, identity, identity, identity, r.sceneColor.get(), r.sceneDepth.get(),
+  postProcessProgram.Render(context, 3, identity, identity, identity, t.sceneColor, t.sceneDepth,
                             glm::vec4(1.0f));
   bindTriangle(Id::Texture, gpu::PrimitiveTopology::TriangleList);
-  textureProgram.Render(context, 3, identity, identity, identity, r.sceneColor.get());
+  textureProgram.Render(context, 3, identity, identity, identity, t.sceneColor);
 
   // Back to the state Direct3DContext::Initialize left.
   for (uint32_t slot = 0; slot < 3; ++slot) context->PSSetShaderResources(slot, nullptr);

@@ -96,6 +96,11 @@ class Renderer {
   // out of the frame and the frame is still presented. dt (seconds) only
   // moves the hologram preview.
   bool RenderMenus(bool showPausePreview, float dt, int shopPreviewNumber);
+  // Draws every UI element once, shown or not, into small targets of the
+  // menus' and the HUD's kinds, so their first frames compile no shader
+  // code (renderer_warm_up.cpp). Call once the pages are built; leaves the
+  // back buffer bound with the full viewport.
+  void WarmUpOverlay();
   // One preview window (previews.h gives the table) drawn over the back buffer.
   void RenderPreview(int previewNumber, float dt);
   // The arms' clip by dt, wrapping; the gun follows at the arms' time.

@@ -87,6 +87,21 @@ TEST_F(RendererMenus, BrightnessSliderScalesTheMenu) {
   }
 }
 
+// The warm-up draws every element, shown or hidden, off screen: afterwards
+// each keeps its visibility and the menu frame is drawn exactly as before.
+TEST_F(RendererMenus, TheWarmUpLeavesElementsAndTheFrameAsTheyWere) {
+  ShowBackdrop(0.25f);
+  BetterTextElement* hidden = Ui().CreateText({600, 500}, "not shown", {1, 1, 1, 1}, "Coalition_18", false);
+  std::vector<bool> shown;
+  for (const auto& element : Ui().Elements()) shown.push_back(element->IsVisible());
+  Render(false, 0);  // the back buffer's alpha differs before a process's first present
+  const std::vector<uint8_t> before = Render(false, 0);
+  renderer->WarmUpOverlay();
+  for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(Ui().Elements()[i]->IsVisible(), shown[i]) << i;
+  EXPECT_FALSE(hidden->IsVisible());
+  EXPECT_EQ(Render(false, 0), before);
+}
+
 // Paused: the arms in the 700 x 500 window at (500, 350).
 TEST_F(RendererMenus, PausePreviewShowsTheArmsInTheirWindow) {
   ShowBackdrop(0.25f);
