@@ -27,7 +27,7 @@ struct DrawFlags {
 
 class StaticProgram : public ShaderProgram {
  public:
-  StaticProgram() : ShaderProgram(ShaderProgramId::Static) {}
+  explicit StaticProgram(ShaderProgramId programId = ShaderProgramId::Static) : ShaderProgram(programId) {}
   bool SetParameters(gpu::DeviceContext* context, const glm::mat4& world, const glm::mat4& view,
                      const glm::mat4& projection, gpu::ShaderResourceView* modelTexture,
                      const LightingBuffer& lighting);
@@ -45,7 +45,7 @@ class SkinnedProgram : public ShaderProgram {
 
 class CelProgram : public SkinnedProgram {
  public:
-  CelProgram() : SkinnedProgram(ShaderProgramId::Cel) {}
+  explicit CelProgram(ShaderProgramId programId = ShaderProgramId::Cel) : SkinnedProgram(programId) {}
   // secondTexture is the overlay the frozen look samples (t1).
   bool SetParameters(gpu::DeviceContext* context, const glm::mat4& world, const glm::mat4& view,
                      const glm::mat4& projection, gpu::ShaderResourceView* modelTexture,

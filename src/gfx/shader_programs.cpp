@@ -68,11 +68,18 @@ constexpr ShaderProgramSource kSources[] = {
      kQuadLayout, kQuadStride, kPostProcess, kWrap, 2, kErrorFile},
     {Id::Hologram, "HologramProgram", "AnimatiedCelShaderVertex.vs", "Main", "HologramPixel.ps", "Main", kModelLayout,
      kModelStride, kHologram, kWrap, 1, kErrorFile},
+    // The static and cel programs without the cut-out discard and the point
+    // lights, for opaque textures while the point lights are dark.
+    {Id::StaticOpaque, "StaticOpaqueProgram", "VertexShaderStatic.vs", "Main", "PixelShader.ps", "OpaqueMain",
+     kModelLayout, kModelStride, kStaticLit, kWrap, 1, kErrorFile},
+    {Id::CelOpaque, "CelOpaqueProgram", "AnimatiedCelShaderVertex.vs", "Main", "CelShaderPixel.ps", "OpaqueMain",
+     kModelLayout, kModelStride, kSkinnedLit, kWrap, 2, kErrorFile},
 };
 
 constexpr ShaderProgramId kCreationOrder[] = {
     Id::Basic,      Id::Cel,   Id::Outline, Id::Static, Id::Skybox,      Id::DebugLine, Id::Particle,
     Id::Texture,    Id::Reflection, Id::Depth, Id::Shadow, Id::Fire, Id::PostProcess, Id::Hologram,
+    Id::StaticOpaque, Id::CelOpaque,
 };
 
 constexpr bool SourcesInIdOrder() {
@@ -80,7 +87,7 @@ constexpr bool SourcesInIdOrder() {
     if (static_cast<std::size_t>(kSources[i].id) != i) return false;
   return true;
 }
-static_assert(std::size(kSources) == 14 && std::size(kCreationOrder) == 14 && SourcesInIdOrder());
+static_assert(std::size(kSources) == 16 && std::size(kCreationOrder) == 16 && SourcesInIdOrder());
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// The fourteen shader programs of the ShaderSet as data: source files and
+// The sixteen shader programs of the ShaderSet as data: source files and
 // entry points, the vertex layout each one draws, its constant buffers and
 // samplers in creation order, and the file a compile error is written to.
 //
@@ -54,7 +54,7 @@ enum class SamplerKind { LinearWrap, LinearClamp, Anisotropic };
 
 enum class ShaderProgramId {
   Basic, Static, Skybox, DebugLine, Particle, Cel, Texture, Reflection,
-  Outline, Depth, Shadow, Fire, PostProcess, Hologram,
+  Outline, Depth, Shadow, Fire, PostProcess, Hologram, StaticOpaque, CelOpaque,
 };
 
 struct ShaderProgramSource {

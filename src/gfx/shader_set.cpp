@@ -44,6 +44,8 @@ ShaderProgram& ShaderSet::Program(ShaderProgramId id) {
     case ShaderProgramId::Fire: return fireProgram;
     case ShaderProgramId::PostProcess: return postProcessProgram;
     case ShaderProgramId::Hologram: return hologramProgram;
+    case ShaderProgramId::StaticOpaque: return staticOpaqueProgram;
+    case ShaderProgramId::CelOpaque: return celOpaqueProgram;
   }
   return basicProgram;
 }

@@ -1,4 +1,4 @@
-// The ShaderSet: all fourteen shader programs and the sky cube texture,
+// The ShaderSet: all sixteen shader programs and the sky cube texture,
 // built once by the renderer after the scene models and shut down with it.
 //
 // Initialize compiles and creates the programs in their fixed order (the
@@ -61,4 +61,6 @@ class ShaderSet {
   FireProgram fireProgram;
   PostProcessProgram postProcessProgram;
   HologramProgram hologramProgram;
+  StaticProgram staticOpaqueProgram{ShaderProgramId::StaticOpaque};
+  CelProgram celOpaqueProgram{ShaderProgramId::CelOpaque};
 };

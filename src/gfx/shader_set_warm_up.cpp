@@ -91,8 +91,8 @@ bool ShaderSet::WarmUp(Direct3DContext& d3d, const WarmUpTargets* into) {
                           r.outputTarget.get()};
   const WarmUpTargets& t = into ? *into : own;
   using Id = ShaderProgramId;
-  constexpr Id kDrawn[] = {Id::Skybox, Id::Static,      Id::Cel,    Id::Hologram, Id::DebugLine,
-                           Id::Particle, Id::Fire, Id::PostProcess, Id::Texture};
+  constexpr Id kDrawn[] = {Id::Skybox,   Id::Static, Id::StaticOpaque, Id::Cel,         Id::CelOpaque, Id::Hologram,
+                           Id::DebugLine, Id::Particle, Id::Fire,        Id::PostProcess, Id::Texture};
   std::shared_ptr<gpu::Buffer> triangles[std::size(kDrawn)];
   for (std::size_t i = 0; i < std::size(kDrawn); ++i)
     if (!(triangles[i] = CreateTriangle(device, GetShaderProgramSource(kDrawn[i])))) return false;
@@ -120,8 +120,12 @@ bool ShaderSet::WarmUp(Direct3DContext& d3d, const WarmUpTargets* into) {
   context->RSSetState(d3d.backCullRasterizer.get());
   bindTriangle(Id::Static, gpu::PrimitiveTopology::TriangleList);
   staticProgram.Render(context, 3, identity, identity, identity, white, lighting);
+  bindTriangle(Id::StaticOpaque, gpu::PrimitiveTopology::TriangleList);
+  staticOpaqueProgram.Render(context, 3, identity, identity, identity, white, lighting);
   bindTriangle(Id::Cel, gpu::PrimitiveTopology::TriangleList);
   celProgram.Render(context, 3, identity, identity, identity, white, white, lighting, {}, {});
+  bindTriangle(Id::CelOpaque, gpu::PrimitiveTopology::TriangleList);
+  celOpaqueProgram.Render(context, 3, identity, identity, identity, white, white, lighting, {}, {});
   bindTriangle(Id::Hologram, gpu::PrimitiveTopology::TriangleList);
   hologramProgram.Render(context, 3, identity, identity, identity, white, lighting, {}, 0.0f);
   bindTriangle(Id::DebugLine, gpu::PrimitiveTopology::LineList);

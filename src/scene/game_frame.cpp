@@ -1,6 +1,12 @@
 // The playing frame: the arena into the scene target in a fixed draw order,
 // the brightness pass onto the back buffer, the HUD, then the present. Every
 // per-kind world matrix of the game is made here, from the object's body.
+//
+// The opaque models come first, nearest first, then the ground and
+// background, then the sky: every one writes its colour whole (alpha 1), so
+// the order does not change the picture, and the depth test rejects a
+// hidden fragment before it is shaded. What blends comes after all of them.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -36,6 +42,18 @@ struct SceneDraw {
   DebugRenderer& debugLines;
   bool debugDraw;
   glm::vec3 particleRight;  // the camera's horizontal right, which particle squares face along
+  glm::vec3 eye;            // the drawing camera's position, for nearest-first order
+
+  // Every texture a mesh names is opaque (the content holds no cut-out
+  // texel in them), so the models drawn with their mesh's texture take the
+  // programs without the discard while the point lights are dark.
+  bool PointLightsDark() const {
+    return glm::vec3(lighting.pointColorA) == glm::vec3(0.0f) && glm::vec3(lighting.pointColorB) == glm::vec3(0.0f);
+  }
+  StaticProgram& OpaqueStatic() const {
+    return PointLightsDark() ? shaders.staticOpaqueProgram : shaders.staticProgram;
+  }
+  CelProgram& OpaqueCel() const { return PointLightsDark() ? shaders.celOpaqueProgram : shaders.celProgram; }
 };
 
 // The view's right axis (its first column) flattened onto the ground: the
@@ -64,11 +82,24 @@ std::span<const glm::mat4> ClipPose(const AnimationClip* clip) {
   return clip->palette;
 }
 
-void DrawStatic(const SceneDraw& scene, GameObject& object, const xm::mat4& world) {
+void DrawStatic(const SceneDraw& scene, StaticProgram& program, GameObject& object, const xm::mat4& world) {
   if (!object.model || !object.model->HasBuffers()) return;
   object.BindModel(scene.context);
-  scene.shaders.staticProgram.Render(scene.context, object.model->GetIndexCount(), world, scene.view,
-                                     scene.projection, object.model->GetTexture(0), scene.lighting);
+  program.Render(scene.context, object.model->GetIndexCount(), world, scene.view, scene.projection,
+                 object.model->GetTexture(0), scene.lighting);
+}
+
+// The objects in view, nearest the camera first.
+template <class Object, class Visible>
+std::vector<Object*> NearestFirst(const SceneDraw& scene, const std::vector<Object*>& objects, Visible visible) {
+  std::vector<std::pair<float, Object*>> byDistance;
+  for (Object* object : objects)
+    if (visible(*object)) byDistance.emplace_back(glm::distance(scene.eye, BodyPosition(*object)), object);
+  std::stable_sort(byDistance.begin(), byDistance.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Object*> sorted;
+  for (const auto& entry : byDistance) sorted.push_back(entry.second);
+  return sorted;
 }
 
 bool SphereVisible(const SceneDraw& scene, const GameObject& object, int sphere) {
@@ -86,7 +117,7 @@ template <class Object>
 void DrawFixedObjects(const SceneDraw& scene, const std::vector<Object*>& objects) {
   for (Object* object : objects) {
     if (!SphereVisible(scene, *object, 0)) continue;
-    DrawStatic(scene, *object, BodyTranslation(*object));
+    DrawStatic(scene, scene.OpaqueStatic(), *object, BodyTranslation(*object));
     MarkHitSpheres(scene, *object);
   }
 }
@@ -94,9 +125,11 @@ void DrawFixedObjects(const SceneDraw& scene, const std::vector<Object*>& object
 // A tree is tall: it stays while either its trunk foot (sphere 0) or its
 // crown (sphere 4) is in view.
 void DrawTrees(const SceneDraw& scene, const std::vector<GameObject*>& trees) {
-  for (GameObject* tree : trees) {
-    if (!SphereVisible(scene, *tree, 4) && !SphereVisible(scene, *tree, 0)) continue;
-    DrawStatic(scene, *tree, BodyTranslation(*tree));
+  const auto inView = [&](const GameObject& tree) {
+    return SphereVisible(scene, tree, 4) || SphereVisible(scene, tree, 0);
+  };
+  for (GameObject* tree : NearestFirst(scene, trees, inView)) {
+    DrawStatic(scene, scene.OpaqueStatic(), *tree, BodyTranslation(*tree));
     MarkHitSpheres(scene, *tree);
   }
 }
@@ -155,9 +188,8 @@ void DrawEnemy(const SceneDraw& scene, Enemy& enemy, const Player& player, gpu::
     enemy.BindModel(scene.context);
     const DrawFlags flags{enemy.IsHitFlashing(), dynamic_cast<const BombEnemy*>(&enemy) != nullptr,
                           enemy.IsFrozen(), enemy.IsLowHealth()};
-    scene.shaders.celProgram.Render(scene.context, enemy.model->GetIndexCount(), world, scene.view,
-                                    scene.projection, enemy.model->GetTexture(0), webbed, scene.lighting,
-                                    ClipPose(enemy.currentClip), flags);
+    scene.OpaqueCel().Render(scene.context, enemy.model->GetIndexCount(), world, scene.view, scene.projection,
+                             enemy.model->GetTexture(0), webbed, scene.lighting, ClipPose(enemy.currentClip), flags);
   }
   if (scene.debugDraw) {
     MarkHitSpheres(scene, enemy);
@@ -167,28 +199,34 @@ void DrawEnemy(const SceneDraw& scene, Enemy& enemy, const Player& player, gpu::
   }
 }
 
-void DrawEnemies(const SceneDraw& scene, Direct3DContext& d3d, const std::vector<Enemy*>& enemies,
-                 const Player& player, gpu::ShaderResourceView* webbed) {
+void DrawEnemies(const SceneDraw& scene, const std::vector<Enemy*>& enemies, const Player& player,
+                 gpu::ShaderResourceView* webbed) {
+  const auto inView = [&](const Enemy& enemy) { return SphereVisible(scene, enemy, 0); };
+  for (Enemy* enemy : NearestFirst(scene, enemies, inView)) DrawEnemy(scene, *enemy, player, webbed);
+}
+
+// The frost around each frozen enemy in view, in the enemies' order.
+void DrawFreezeEffects(const SceneDraw& scene, Direct3DContext& d3d, const std::vector<Enemy*>& enemies) {
   for (Enemy* enemy : enemies) {
     if (!SphereVisible(scene, *enemy, 0)) continue;
-    DrawEnemy(scene, *enemy, player, webbed);
     d3d.SetBlendAlphaIndependent();
     DrawStatusEmitter(scene, enemy->freezeEffect.get());
     d3d.SetBlendAlpha();
   }
 }
 
+// A shot's texture may be a cut-out flash: bullets keep the discard.
 void DrawBullets(const SceneDraw& scene, const std::vector<Bullet*>& bullets) {
-  for (Bullet* bullet : bullets) DrawStatic(scene, *bullet, OrientedBodyWorld(*bullet));
+  for (Bullet* bullet : bullets) DrawStatic(scene, scene.shaders.staticProgram, *bullet, OrientedBodyWorld(*bullet));
 }
 
 void DrawPickups(const SceneDraw& scene, const std::vector<Pickup*>& pickups) {
-  for (Pickup* pickup : pickups) DrawStatic(scene, *pickup, PickupWorld(*pickup));
+  for (Pickup* pickup : pickups) DrawStatic(scene, scene.OpaqueStatic(), *pickup, PickupWorld(*pickup));
 }
 
 void DrawDebris(const SceneDraw& scene, DebrisList& debris, float dt) {
   for (DebrisBurst* burst : debris) {
-    burst->Draw(scene.context, scene.shaders.staticProgram, scene.view, scene.projection, scene.lighting);
+    burst->Draw(scene.context, scene.OpaqueStatic(), scene.view, scene.projection, scene.lighting);
     burst->Step(dt);
   }
 }
@@ -217,7 +255,8 @@ xm::mat4 PlacePlayerCamera(bool freeCameraActive, FreeCamera& freeCamera, Camera
   return PlayerWorld(player);
 }
 
-// The sky cube seen from inside: its front faces are culled.
+// The sky cube seen from inside: its front faces are culled. Drawn after
+// every opaque model, it shades only where none of them stands.
 void DrawSky(const SceneDraw& scene, Direct3DContext& d3d, GameObject& sky) {
   scene.context->RSSetState(d3d.frontCullRasterizer.get());
   if (sky.model && sky.model->HasBuffers()) {
@@ -231,9 +270,9 @@ void DrawSky(const SceneDraw& scene, Direct3DContext& d3d, GameObject& sky) {
 // The ground, the background and the escape pods share the ground's place.
 void DrawFixedScene(const SceneDraw& scene, GameObject& ground, GameObject& background, GameObject& escapePods) {
   const xm::mat4 world = BodyTranslation(ground);
-  DrawStatic(scene, ground, world);
-  DrawStatic(scene, background, world);
-  DrawStatic(scene, escapePods, world);
+  DrawStatic(scene, scene.OpaqueStatic(), ground, world);
+  DrawStatic(scene, scene.OpaqueStatic(), background, world);
+  DrawStatic(scene, scene.OpaqueStatic(), escapePods, world);
 }
 
 // The cyborg with its two-layer pose, then the gun in its hand on the same
@@ -246,17 +285,17 @@ void DrawPlayer(const SceneDraw& scene, Direct3DContext& d3d, Player& player, co
   d3d.SetBlendAlphaIndependent();
   if (player.model && player.model->HasBuffers()) {
     player.BindModel(scene.context);
-    scene.shaders.celProgram.Render(scene.context, player.model->GetIndexCount(), world, scene.view,
-                                    scene.projection, player.model->GetTexture(0), webOverlay, scene.lighting,
-                                    player.jointMatrices, DrawFlags{});
+    scene.OpaqueCel().Render(scene.context, player.model->GetIndexCount(), world, scene.view, scene.projection,
+                             player.model->GetTexture(0), webOverlay, scene.lighting, player.jointMatrices,
+                             DrawFlags{});
   }
   d3d.SetBlendAlpha();
   Weapon* weapon = player.currentWeapon;
   if (!weapon || !weapon->model->HasBuffers()) return;
   weapon->model->Bind(scene.context);
-  scene.shaders.celProgram.Render(scene.context, weapon->model->GetIndexCount(), world, scene.view, scene.projection,
-                                  weapon->model->GetTexture(0), webOverlay, scene.lighting,
-                                  ClipPose(weapon->currentClip), DrawFlags{});
+  scene.OpaqueCel().Render(scene.context, weapon->model->GetIndexCount(), world, scene.view, scene.projection,
+                           weapon->model->GetTexture(0), webOverlay, scene.lighting, ClipPose(weapon->currentClip),
+                           DrawFlags{});
 }
 
 // Smoke bursts, the player's status effects, the hit sparks, then the rain.
@@ -305,27 +344,18 @@ bool Renderer::RenderGame(Player* player, const std::vector<Bullet*>& projectile
   const xm::mat4 view = debugCameraActive ? freeCamera->viewMatrix : playerCamera->viewMatrix;
   const xm::mat4 frustumView = playerCamera->viewMatrix;
   cameraPosition = view[3];
-  SceneDraw scene{context, *shaders, view, d3d->projectionMatrix, SceneLighting(), *frustum, debugLines,
-                  debugDrawActive, HorizontalRight(view)};
+  SceneDraw scene{context,    *shaders,        view, d3d->projectionMatrix, SceneLighting(), *frustum,
+                  debugLines, debugDrawActive, HorizontalRight(view), glm::vec3(glm::inverse(view)[3])};
 
   if (!probe.floorOnly) {
+    frustum->Rebuild(kFrustumFar, d3d->projectionMatrix, frustumView);
     DrawPlayer(scene, *d3d, *player, PlacePlayerCamera(debugCameraActive, *freeCamera, *playerCamera, baseWorld, *player), webOverlayTexture.get());
     if (debugDrawActive) {
       debugLines.AddBox(player->hurtBox.center, player->hurtBox.halfExtents);
       debugLines.Draw(context, shaders->debugLineProgram, xm::mat4(1.0f), view, d3d->projectionMatrix);
     }
     probe.Mark("player and gun");
-    DrawFixedScene(scene, *ground, *background, *escapePods);
-    probe.Mark("ground, background, pods");
-    // The sky after the opaque ground and background (and the player) that
-    // cover most of it: its fragments there fail the depth test before they
-    // are shaded. Everything that blends comes after it, over the sky.
-    DrawSky(scene, *d3d, *sky);
-    probe.Mark("sky");
-    DrawBullets(scene, projectiles);
-    probe.Mark("bullets");
-    frustum->Rebuild(kFrustumFar, d3d->projectionMatrix, frustumView);
-    DrawEnemies(scene, *d3d, enemies, *player, webbedTexture.get());
+    DrawEnemies(scene, enemies, *player, webbedTexture.get());
     probe.Mark("robots");
     DrawTrees(scene, trees);
     probe.Mark("trees");
@@ -334,8 +364,15 @@ bool Renderer::RenderGame(Player* player, const std::vector<Bullet*>& projectile
     DrawFixedObjects(scene, freezeBarrels);
     DrawPickups(scene, pickups);
     DrawFixedObjects(scene, mudPits);
+    probe.Mark("debris, barrels, pickups, mud");
+    DrawFixedScene(scene, *ground, *background, *escapePods);
+    probe.Mark("ground, background, pods");
+    DrawSky(scene, *d3d, *sky);
+    probe.Mark("sky");
+    DrawBullets(scene, projectiles);
+    DrawFreezeEffects(scene, *d3d, enemies);
     DrawDecoy(scene, *player, dt);
-    probe.Mark("debris, barrels, pickups, mud, decoy");
+    probe.Mark("bullets, frost, decoy");
     DrawParticles(scene, smokeEffects, hitEffects, webEffect, poisonEffect, *player, rainEmitter, totalSeconds);
     probe.Mark("particles and rain");
     if (!DrawFires(fires, *player, view)) return false;

@@ -6,7 +6,7 @@
 // repeat. Prints:
 //   1. per drawing program: HLSL to GLSL, creation (translation, GL compile
 //      and link, layout, buffers, samplers) and the first and second draw;
-//   2. ShaderSet start-up: creating all fourteen programs, the warm-up, and
+//   2. ShaderSet start-up: creating every program, the warm-up, and
 //      the first game-like draw of every program after it;
 //   3. 200 model draws with constant-buffer refills through the GPU layer
 //      and as the same raw GL calls, and their ratio.
@@ -188,8 +188,8 @@ int StartUp(const char* label) {
   set.WarmUp(gpu.d3d);
   glFinish();
   const double warmUp = Milliseconds(start);
-  std::printf("\n[%s cache] ShaderSet start-up, ms: create 14 programs %.1f, warm-up %.1f\n", label, create,
-              warmUp);
+  std::printf("\n[%s cache] ShaderSet start-up, ms: create %zu programs %.1f, warm-up %.1f\n", label,
+              ShaderProgramSources().size(), create, warmUp);
   std::printf("  then the first game-like draw of each:");
   double sum = 0;
   for (Id id : kDrawn) {

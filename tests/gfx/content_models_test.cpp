@@ -2,7 +2,8 @@
 // game's own readers: every listed file loads, skeletons fit the skinning
 // palette, the player's joint layout suits its two-layer blend, every gun
 // clip matches its player clip, and every model, posed and placed by its draw
-// rule, has the size its hit spheres and bodies imply.
+// rule, has the size its hit spheres and bodies imply; the textures the
+// meshes name are opaque, as the playing frame's opaque programs need.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include "gfx/animation_clip.h"
 #include "gfx/mesh_reader.h"
+#include "platform/image_dds.h"
 
 // The inventory and texture list are the generator's own data; compiling
 // them in keeps the test walking exactly what the generator writes.
@@ -76,6 +78,30 @@ TEST(ContentModels, EveryMeshLoadsWithSoundVerticesAndKnownTextures) {
       ASSERT_LT(static_cast<std::size_t>(v.joints[0]), joints);
       ASSERT_FLOAT_EQ(v.weights[0] + v.weights[1] + v.weights[2] + v.weights[3], 1.0f);
     }
+  }
+}
+
+// The playing frame draws every model with its mesh's texture without the
+// cut-out discard and in any order: a texel below alpha 0.5, in any mip
+// level, would show where the discard dropped it, and one below 1 would
+// blend with whatever happened to be drawn before.
+TEST(ContentModels, EveryMeshTextureIsOpaqueInEveryMipLevel) {
+  std::set<std::string> named;
+  for (const ContentItem& item : ModelInventory())
+    if (item.kind == ContentKind::Mesh)
+      for (const std::string& texture : LoadMesh(item.path).texturePaths)
+        if (!texture.empty()) named.insert(texture);
+  ASSERT_FALSE(named.empty());
+  for (const std::string& path : named) {
+    SCOPED_TRACE(path);
+    DdsImage image;
+    std::string error;
+    ASSERT_TRUE(ReadDdsFile(path, image, error)) << error;
+    ASSERT_EQ(image.format, DdsFormat::RGBA8);
+    ASSERT_EQ(image.levels.size(), image.mipCount);
+    for (const DdsLevel& level : image.levels)
+      for (std::size_t alpha = level.offset + 3; alpha < level.offset + level.size; alpha += 4)
+        ASSERT_EQ(image.bytes[alpha], 255) << level.width << " x " << level.height << " level, byte " << alpha;
   }
 }
 

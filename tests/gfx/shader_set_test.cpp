@@ -248,6 +248,36 @@ TEST_F(ShaderSetTest, CelProgramShadesByTheDrawFlags) {
   }
 }
 
+// The opaque variants put the very bytes of their programs on screen for an
+// opaque texture under dark point lights, across key bands, rims, highlights
+// and the cel program's looks.
+TEST_F(ShaderSetTest, OpaqueVariantsDrawWhatTheirProgramsDraw) {
+  const auto texture = SolidTexture(*device, {100, 150, 200, 255});
+  const auto overlay = SolidTexture(*device, {0, 0, 0, 128});
+  const auto draw = [&](bool opaque, glm::vec3 normal, DrawFlags flags, bool cel) {
+    Clear();
+    const Mesh quad = ModelQuad(*device, 1.0f, normal);
+    quad.Bind(context);
+    const LightingBuffer lighting = SceneLighting(glm::vec3(0.8f));
+    if (cel) {
+      CelProgram& program = opaque ? shaders->celOpaqueProgram : shaders->celProgram;
+      EXPECT_TRUE(program.Render(context, quad.indexCount, kIdentity, kIdentity, kIdentity, texture.get(),
+                                 overlay.get(), lighting, {}, flags));
+    } else {
+      StaticProgram& program = opaque ? shaders->staticOpaqueProgram : shaders->staticProgram;
+      EXPECT_TRUE(program.Render(context, quad.indexCount, kIdentity, kIdentity, kIdentity, texture.get(), lighting));
+    }
+    return Read();
+  };
+  const glm::vec3 normals[] = {{0, 0, -1}, glm::normalize(glm::vec3(0.6f, 0.3f, -0.45f)), {0, 1, 0}, {0.9f, 0, -0.2f}};
+  const DrawFlags flags[] = {{}, {true, false, false, false}, {true, true, false, false}, {false, false, true, true}};
+  for (const glm::vec3& normal : normals) {
+    SCOPED_TRACE(testing::Message() << "normal " << normal.x << " " << normal.y << " " << normal.z);
+    EXPECT_TRUE(draw(true, normal, {}, false) == draw(false, normal, {}, false)) << "static";
+    for (const DrawFlags& f : flags) EXPECT_TRUE(draw(true, normal, f, true) == draw(false, normal, f, true)) << "cel";
+  }
+}
+
 // Joints go in as stored and world transposed: a joint moving right and a
 // world moving up both show where the row-vector convention puts them.
 TEST_F(ShaderSetTest, CelProgramPlacesThePose) {

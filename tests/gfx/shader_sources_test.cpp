@@ -97,9 +97,11 @@ TEST(ShaderSources, TexturesUseTheTabledSamplers) {
   };
   const Expected expected[] = {
       {ShaderProgramId::Static, {{0, 0}}},
+      {ShaderProgramId::StaticOpaque, {{0, 0}}},
       {ShaderProgramId::Skybox, {{0, 0}}},
       {ShaderProgramId::Particle, {{0, 0}}},
       {ShaderProgramId::Cel, {{0, 0}, {1, 0}}},
+      {ShaderProgramId::CelOpaque, {{0, 0}, {1, 0}}},
       {ShaderProgramId::Texture, {{0, 0}}},
       // Noise wraps; colour and alpha mask clamp.
       {ShaderProgramId::Fire, {{0, 1}, {1, 0}, {2, 1}}},
@@ -149,7 +151,9 @@ TEST(ShaderSources, CbufferOffsetsMatchTheConstantStructs) {
        {offsetof(SkinnedMatrixBuffer, world), offsetof(SkinnedMatrixBuffer, view),
         offsetof(SkinnedMatrixBuffer, projection), offsetof(SkinnedMatrixBuffer, joints)}},
       {ShaderProgramId::Static, ShaderStage::Pixel, 0, lighting},
+      {ShaderProgramId::StaticOpaque, ShaderStage::Pixel, 0, lighting},
       {ShaderProgramId::Cel, ShaderStage::Pixel, 0, lighting},
+      {ShaderProgramId::CelOpaque, ShaderStage::Pixel, 0, lighting},
       {ShaderProgramId::Hologram, ShaderStage::Pixel, 0, hologram},
       // frameTime and the scroll speeds share the first float4.
       {ShaderProgramId::Fire, ShaderStage::Vertex, 1,
