@@ -67,6 +67,10 @@ void Game::BuildHud() {
   machineGunIcon = AddImage(nullptr, {1500, 975}, "DrawingStuff/Styled-Rifle.dds", {200, 100});
   hudBackground = AddImage(hud, {0, 0}, "DrawingStuff/PlayerBackGround.dds", {width, height});
   lowHealthOverlay = AddImage(hud, {0, 0}, "DrawingStuff/LowHealth.dds", {width, height});
+  // Both cover the screen and are mostly transparent: every playing frame
+  // would fill the whole screen for the few panels they show.
+  hudBackground->DrawOnlyVisibleTexels();
+  lowHealthOverlay->DrawOnlyVisibleTexels();
 }
 
 void Game::BuildBossBar() {

@@ -174,6 +174,9 @@ class Device {
   std::shared_ptr<InputLayout> CreateInputLayout(const std::vector<InputElementDesc>& elements,
                                                  const platform::CompiledShader& vertexShader);
   std::shared_ptr<SamplerState> CreateSamplerState(const SamplerDesc& desc);
+  // The most detailed level of a 2D texture of 8-bit RGBA or BGRA texels,
+  // as RGBA bytes, rows top first; empty for any other texture.
+  std::vector<uint8_t> ReadTexels(const Texture2D& texture);
 
   GlContext& Context() { return *context; }
   const std::shared_ptr<FramebufferCache>& Framebuffers() { return framebuffers; }

@@ -122,6 +122,16 @@ std::shared_ptr<Texture2D> Device::CreateTexture2D(const Texture2DDesc& requeste
   return texture;
 }
 
+std::vector<uint8_t> Device::ReadTexels(const Texture2D& texture) {
+  const Texture2DDesc& desc = texture.GetDesc();
+  const bool eightBit = desc.format == Format::R8G8B8A8_UNORM || desc.format == Format::B8G8R8A8_UNORM;
+  if (!eightBit || desc.arraySize != 1 || desc.textureCube) return {};
+  std::vector<uint8_t> texels(static_cast<size_t>(desc.width) * desc.height * 4);
+  glGetTextureImage(texture.GlName(), 0, GL_RGBA, GL_UNSIGNED_BYTE, static_cast<GLsizei>(texels.size()),
+                    texels.data());
+  return texels;
+}
+
 std::shared_ptr<RenderTargetView> Device::CreateRenderTargetView(const std::shared_ptr<Texture2D>& texture) {
   if (!AllowCreation() || !texture) return nullptr;
   if (!(texture->GetDesc().bindFlags & BindRenderTarget)) return nullptr;

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/base_ui_element.h"
 
@@ -23,6 +24,11 @@ class BetterImageElement : public BaseUIElement {
   void SetAlpha(float alpha) { color.a = alpha; }
   void SetRotation(float angle) { rotation = angle; }
   void SetTexture(const std::string& file);
+  // From now on draws only the rectangles of the texture that hold visible
+  // texels (the same pixels, fewer of them to fill): for large pictures
+  // that are mostly transparent. The picture is read back once, here; a
+  // turned image is still drawn whole.
+  void DrawOnlyVisibleTexels();
 
   UIRect sourceRect;
   UIRect destRect;
@@ -31,4 +37,9 @@ class BetterImageElement : public BaseUIElement {
   std::string path;
   float rotation = 0.0f;  // radians
   bool rotateAboutCenter = false;
+
+ private:
+  void DrawBands(SpriteBatch& batch) const;
+
+  std::vector<UIRect> visibleBands;  // in texels; empty: the whole source
 };
