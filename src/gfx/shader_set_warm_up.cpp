@@ -136,6 +136,8 @@ bool ShaderSet::WarmUp(Direct3DContext& d3d, const WarmUpTargets* into) {
   particleProgram.Render(context, 3, identity, identity, identity, white);
   bindTriangle(Id::Cel, gpu::PrimitiveTopology::TriangleList);
   celProgram.Render(context, 3, identity, identity, identity, white, white, lighting, {}, {});
+  bindTriangle(Id::CelOpaque, gpu::PrimitiveTopology::TriangleList);
+  celOpaqueProgram.Render(context, 3, identity, identity, identity, white, white, lighting, {}, {});
   d3d.SetBlendAlpha();
   bindTriangle(Id::Fire, gpu::PrimitiveTopology::TriangleList);
   fireProgram.Render(context, 3, identity, identity, identity, white, white, white, FireParameters{});
