@@ -2,16 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <numeric>
 
 #include "platform/texture_loader.h"
-
-namespace {
-
-constexpr int kVerticesPerSlot = 6;
-
-}  // namespace
 
 bool ParticleBatch::Initialize(gpu::Device* device, const std::string& texturePath, int slotCount) {
   Shutdown();
@@ -21,9 +14,9 @@ bool ParticleBatch::Initialize(gpu::Device* device, const std::string& texturePa
     std::fprintf(stderr, "particle texture %s: %s\n", texturePath.c_str(), error.c_str());
     return false;
   }
-  vertexCount = indexCount = slotCount * kVerticesPerSlot;
+  vertexCount = slotCount * kVerticesPerSquare;
   vertices.assign(static_cast<std::size_t>(vertexCount), ParticleVertex{});
-  std::vector<uint32_t> indices(static_cast<std::size_t>(indexCount));
+  std::vector<uint32_t> indices(static_cast<std::size_t>(vertexCount));
   std::iota(indices.begin(), indices.end(), 0u);
 
   const auto vertexBytes = static_cast<uint32_t>(vertices.size() * sizeof(ParticleVertex));
@@ -39,17 +32,22 @@ void ParticleBatch::Shutdown() {
   vertexBuffer.reset();
   vertices = {};
   texture.reset();
-  vertexCount = indexCount = 0;
+  vertexCount = writtenSquares = drawnSquares = 0;
 }
 
-void ParticleBatch::Clear() { std::fill(vertices.begin(), vertices.end(), ParticleVertex{}); }
+void ParticleBatch::ClearFrom(int square) {
+  if (square < writtenSquares)
+    std::fill(vertices.begin() + square * kVerticesPerSquare, vertices.begin() + writtenSquares * kVerticesPerSquare,
+              ParticleVertex{});
+  writtenSquares = square;
+}
 
 void ParticleBatch::WriteSquare(int slot, const glm::vec3& center, float halfSide, const glm::vec3& color) {
   const glm::vec4 rgba(color, 1.0f);
   const glm::vec3 across = squareRight * halfSide, up(0.0f, halfSide, 0.0f);
   const glm::vec3 leftBottom = center - across - up, leftTop = center - across + up;
   const glm::vec3 rightBottom = center + across - up, rightTop = center + across + up;
-  ParticleVertex* six = &vertices[static_cast<std::size_t>(slot * kVerticesPerSlot)];
+  ParticleVertex* six = &vertices[static_cast<std::size_t>(slot * kVerticesPerSquare)];
   six[0] = {leftBottom, {0.0f, 1.0f}, rgba};
   six[1] = {leftTop, {0.0f, 0.0f}, rgba};
   six[2] = {rightBottom, {1.0f, 1.0f}, rgba};
@@ -58,12 +56,10 @@ void ParticleBatch::WriteSquare(int slot, const glm::vec3& center, float halfSid
   six[5] = {rightTop, {1.0f, 0.0f}, rgba};
 }
 
-bool ParticleBatch::Upload(gpu::DeviceContext* context) {
-  if (!context) return false;
-  void* mapped = context->Map(*vertexBuffer);
-  if (!mapped) return false;
-  std::memcpy(mapped, vertices.data(), vertices.size() * sizeof(ParticleVertex));
-  context->Unmap(*vertexBuffer);
+bool ParticleBatch::Upload(gpu::DeviceContext* context, int squares) {
+  const auto bytes = static_cast<uint32_t>(squares * kVerticesPerSquare * sizeof(ParticleVertex));
+  if (!context || !context->WritePrefix(*vertexBuffer, vertices.data(), bytes)) return false;
+  drawnSquares = squares;
   return true;
 }
 

@@ -1,13 +1,14 @@
 // What an emitter draws with: its texture, six vertices per particle slot
-// rebuilt on the CPU every step and uploaded whole, and an index buffer
-// holding 0 .. vertexCount - 1 that never changes.
+// rebuilt on the CPU every step, and an index buffer holding
+// 0 .. vertexCount - 1 that never changes.
 //
-// Every slot is drawn: an empty slot's six vertices are zero, a square of no
-// area. Initialize allocates everything once; Shutdown (or destruction)
-// releases it. The GPU objects keep the device alive, so the batch may
+// Only the live squares, packed at the front, are uploaded and drawn; on the
+// CPU an empty slot's six vertices are zero. Initialize allocates everything
+// once; Shutdown (or destruction) releases it. The GPU objects keep the device alive, so the batch may
 // outlive the renderer's context.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,20 +24,22 @@ class ParticleBatch {
   bool Initialize(gpu::Device* device, const std::string& texturePath, int slotCount);
   void Shutdown();
 
-  // Zeroes every vertex, writes the square of each of the first count
-  // records (half side halfSide(record), upright in the plane of the facing
-  // direction and world up, the record's colour with alpha 1), then discard-maps the vertex buffer and copies
-  // every vertex. False when it cannot be mapped (the buffer keeps the
-  // previous vertices) or was never created (nothing is written).
+  // Writes the square of each of the first count records (half side
+  // halfSide(record), upright in the plane of the facing direction and world
+  // up, the record's colour with alpha 1), zeroes the slots after them, then
+  // uploads the count squares. False when the upload is refused (the buffer
+  // and the drawn count stay as they were) or the batch was never created
+  // (nothing is written).
   template <class Record, class HalfSide>
   bool Rebuild(gpu::DeviceContext* context, const std::vector<Record>& records, int count, HalfSide halfSide) {
     if (!vertexBuffer) return false;
-    Clear();
+    count = std::clamp(count, 0, vertexCount / kVerticesPerSquare);
+    ClearFrom(count);
     for (int i = 0; i < count; ++i) {
       const Record& record = records[static_cast<std::size_t>(i)];
       WriteSquare(i, record.position, halfSide(record), record.color);
     }
-    return Upload(context);
+    return Upload(context, count);
   }
 
   // The squares' horizontal edge direction from the next Rebuild on: the
@@ -48,18 +51,22 @@ class ParticleBatch {
   // Vertex buffer in slot 0 (stride 36), 32-bit indices, triangle list.
   void Bind(gpu::DeviceContext* context) const;
   gpu::ShaderResourceView* GetTexture() const { return texture.get(); }
-  int GetIndexCount() const { return indexCount; }
+  // The indices of the squares the last upload holds, the live ones.
+  int GetIndexCount() const { return drawnSquares * kVerticesPerSquare; }
   const std::vector<ParticleVertex>& GetVertices() const { return vertices; }
 
  private:
-  void Clear();
+  static constexpr int kVerticesPerSquare = 6;
+
+  void ClearFrom(int square);
   void WriteSquare(int slot, const glm::vec3& center, float halfSide, const glm::vec3& color);
-  bool Upload(gpu::DeviceContext* context);
+  bool Upload(gpu::DeviceContext* context, int squares);
 
   std::shared_ptr<gpu::ShaderResourceView> texture;
   glm::vec3 squareRight{1.0f, 0.0f, 0.0f};
   int vertexCount = 0;
-  int indexCount = 0;
+  int writtenSquares = 0;  // the squares on the CPU that may not be zero
+  int drawnSquares = 0;
   std::vector<ParticleVertex> vertices;
   std::shared_ptr<gpu::Buffer> vertexBuffer;
   std::shared_ptr<gpu::Buffer> indexBuffer;

@@ -41,7 +41,7 @@ class ParticleEmitter {
   void FaceAlong(const glm::vec3& right) { batch.FaceAlong(right); }
   glm::vec3 GetPosition() const { return position; }
   gpu::ShaderResourceView* GetTexture() const { return batch.GetTexture(); }
-  // Every slot, so empty slots draw as zero-area squares.
+  // The indices of the live particles' squares, as the last step uploaded them.
   int GetIndexCount() const { return batch.GetIndexCount(); }
   bool IsFinished() const { return finished; }
   void Shutdown();

@@ -34,6 +34,7 @@ class RainEmitter {
   void FaceAlong(const glm::vec3& right) { batch.FaceAlong(right); }
   glm::vec3 GetPosition() const { return position; }
   gpu::ShaderResourceView* GetTexture() const { return batch.GetTexture(); }
+  // The indices of the live drops' squares, as the last step uploaded them.
   int GetIndexCount() const { return batch.GetIndexCount(); }
   void Shutdown();
 

@@ -219,6 +219,11 @@ class DeviceContext {
   // the pointer, then Unmap uploads them. Null for a buffer without CPU write.
   void* Map(Buffer& buffer);
   void Unmap(Buffer& buffer);
+  // Replaces the first bytes of a CPU-writable buffer with data, without a
+  // mapping; the rest of its contents become undefined, as after a discard,
+  // so draws must read only what was written. False for a buffer without
+  // CPU write or more bytes than it holds.
+  bool WritePrefix(Buffer& buffer, const void* data, uint32_t bytes);
   // Replaces the whole contents of a default-usage buffer (byteWidth bytes
   // from data); refused for immutable and dynamic buffers.
   void UpdateSubresource(Buffer& buffer, const void* data);

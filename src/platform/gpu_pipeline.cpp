@@ -223,6 +223,13 @@ void DeviceContext::Unmap(Buffer& buffer) {
   glNamedBufferSubData(buffer.name, 0, buffer.desc.byteWidth, buffer.mapped.data());
 }
 
+bool DeviceContext::WritePrefix(Buffer& buffer, const void* data, uint32_t bytes) {
+  if (!buffer.desc.cpuWrite || bytes > buffer.desc.byteWidth) return false;
+  glInvalidateBufferData(buffer.name);
+  if (bytes > 0) glNamedBufferSubData(buffer.name, 0, bytes, data);
+  return true;
+}
+
 void DeviceContext::PrepareDraw() {
   const GLuint vertexArray = inputLayout ? inputLayout->GlVertexArray() : device->Context().emptyVertexArray;
   glBindVertexArray(vertexArray);

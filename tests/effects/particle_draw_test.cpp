@@ -55,13 +55,16 @@ TEST_F(ParticleDrawTest, StatusSpriteIsDrawnTintedAtTheEmitter) {
   EXPECT_EQ(Pixel(pixels, kWidth / 2 + 300, kHeight / 2), (std::array<int, 4>{0, 0, 0, 255})) << "beyond its edge";
 }
 
-TEST_F(ParticleDrawTest, BurstDrawsNothingBeforeItsBatchAndTheBatchAfter) {
+TEST_F(ParticleDrawTest, BurstDrawsNothingBeforeItsBatchTheBatchAfterAndNothingOnceItDied) {
   ASSERT_TRUE(emitter.InitializeBurst(d3d->GetDevice(), "Assets/BlankBullet.dds", {0.0f, 0.0f, 0.0f}, kYellow, false,
                                       true, false));
   ASSERT_TRUE(emitter.StepBurst(Context()));
   EXPECT_EQ(CountYellow(Draw()), 0) << "first frame";
   ASSERT_TRUE(emitter.StepBurst(Context()));
   EXPECT_GT(CountYellow(Draw()), 100) << "the flash's 30 squares";
+  for (int step = 0; step < 100 && emitter.GetParticleCount() > 0; ++step) ASSERT_TRUE(emitter.StepBurst(Context()));
+  ASSERT_EQ(emitter.GetParticleCount(), 0);
+  EXPECT_EQ(CountYellow(Draw()), 0) << "no square of a dead particle is left to draw";
 }
 
 // The squares face along the camera's right, so the cull keeps them from

@@ -57,17 +57,19 @@ class BurstLifeCycle : public ParticleEmitterTest, public ::testing::WithParamIn
 TEST_P(BurstLifeCycle, EmitsOnceOnItsSecondStepAndFinishesAfterItsHundredAndSecond) {
   const BurstCase& burst = GetParam();
   MakeBurst(burst.smallBurst, burst.flash, false);
-  EXPECT_EQ(emitter.GetIndexCount(), 501 * 6);
+  EXPECT_EQ(emitter.GetIndexCount(), 0) << "only live particles are drawn";
   EXPECT_EQ(emitter.GetVertices().size(), 501u * 6u);
 
   StepBurst();
   EXPECT_EQ(emitter.GetParticleCount(), 0);
+  EXPECT_EQ(emitter.GetIndexCount(), 0);
   EXPECT_TRUE(std::all_of(emitter.GetVertices().begin(), emitter.GetVertices().end(),
                           [](const ParticleVertex& v) { return v.color.a == 0.0f && v.position == glm::vec3(0.0f); }))
       << "nothing drawn on the first step";
 
   StepBurst();
   EXPECT_EQ(emitter.GetParticleCount(), burst.particles);
+  EXPECT_EQ(emitter.GetIndexCount(), burst.particles * 6);
   EXPECT_EQ(std::count_if(emitter.GetParticles().begin(), emitter.GetParticles().end(),
                           [](const Particle& p) { return p.alive; }),
             burst.particles);
@@ -75,6 +77,10 @@ TEST_P(BurstLifeCycle, EmitsOnceOnItsSecondStepAndFinishesAfterItsHundredAndSeco
   StepBurst(99);
   EXPECT_FALSE(emitter.IsFinished()) << "after step 101";
   EXPECT_EQ(emitter.GetParticleCount(), 0) << "every particle has died";
+  EXPECT_EQ(emitter.GetIndexCount(), 0);
+  EXPECT_TRUE(std::all_of(emitter.GetVertices().begin(), emitter.GetVertices().end(),
+                          [](const ParticleVertex& v) { return v.color.a == 0.0f && v.position == glm::vec3(0.0f); }))
+      << "the dead particles' squares are cleared";
   StepBurst();
   EXPECT_TRUE(emitter.IsFinished()) << "after step 102";
   StepBurst(50);
@@ -190,10 +196,10 @@ TEST_F(ParticleEmitterTest, SmokeWithoutFadeKeepsItsColour) {
 
 TEST_F(ParticleEmitterTest, LoopingStatusSpriteGrowsAndRestartsEveryNineteenSteps) {
   MakeStatus(true);
-  EXPECT_EQ(emitter.GetIndexCount(), 12);
   for (int step = 1; step <= 60; ++step) {
     StepStatus();
     ASSERT_EQ(emitter.GetParticleCount(), 1) << "step " << step;
+    ASSERT_EQ(emitter.GetIndexCount(), 6) << "step " << step;
     const int sinceRestart = step % 19;
     EXPECT_NEAR(First().size, 0.3f + 0.05f * static_cast<float>(sinceRestart), kTolerance) << "step " << step;
   }

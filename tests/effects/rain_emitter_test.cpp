@@ -54,7 +54,7 @@ TEST_F(RainEmitterTest, DropsStartInTheSpawnAreaAndFallStraightDown) {
   Make();
   Step(5.0f, 50);
   ASSERT_EQ(rain.GetDropCount(), 50);
-  EXPECT_EQ(rain.GetIndexCount(), 30000);
+  EXPECT_EQ(rain.GetIndexCount(), 50 * 6) << "only the drops in the air are drawn";
   std::set<int> fallenSteps;
   float left = 0.0f, right = 0.0f;
   for (int i = 0; i < rain.GetDropCount(); ++i) {
