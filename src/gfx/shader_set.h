@@ -8,7 +8,9 @@
 // drawing programs up: the software GL driver compiles a program's machine
 // code at its first draw, 70-400 ms each, so every drawing program draws
 // once into a small off-screen target with the frame's states and formats
-// and the first playing frame does not stall. The warm-up leaves the
+// (the mesh programs a few times, their vertex buffer re-pointed as the
+// frame does) and the first playing frame does not stall. The renderer
+// warms them up again into a corner of the frame's own targets. The warm-up leaves the
 // context as Direct3DContext::Initialize did (back buffer and depth bound,
 // full viewport, depth test on, back faces culled, no blending).
 //

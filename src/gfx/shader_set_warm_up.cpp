@@ -15,6 +15,7 @@
 namespace {
 
 constexpr uint32_t kTargetWidth = 12, kTargetHeight = 6;
+constexpr int kReboundDraws = 8;
 
 struct WarmUpResources {
   std::shared_ptr<gpu::RenderTargetView> sceneTarget, outputTarget;
@@ -93,12 +94,13 @@ bool ShaderSet::WarmUp(Direct3DContext& d3d, const WarmUpTargets* into) {
   using Id = ShaderProgramId;
   constexpr Id kDrawn[] = {Id::Skybox,   Id::Static, Id::StaticOpaque, Id::Cel,         Id::CelOpaque, Id::Hologram,
                            Id::DebugLine, Id::Particle, Id::Fire,        Id::PostProcess, Id::Texture};
-  std::shared_ptr<gpu::Buffer> triangles[std::size(kDrawn)];
-  for (std::size_t i = 0; i < std::size(kDrawn); ++i)
-    if (!(triangles[i] = CreateTriangle(device, GetShaderProgramSource(kDrawn[i])))) return false;
-  const auto bindTriangle = [&](Id id, gpu::PrimitiveTopology topology) {
+  std::shared_ptr<gpu::Buffer> triangles[2][std::size(kDrawn)];
+  for (auto& set : triangles)
+    for (std::size_t i = 0; i < std::size(kDrawn); ++i)
+      if (!(set[i] = CreateTriangle(device, GetShaderProgramSource(kDrawn[i])))) return false;
+  const auto bindTriangle = [&](Id id, gpu::PrimitiveTopology topology, int set) {
     const std::size_t i = static_cast<std::size_t>(std::find(std::begin(kDrawn), std::end(kDrawn), id) - kDrawn);
-    context->IASetVertexBuffers(0, triangles[i].get(), GetShaderProgramSource(id).vertexStride, 0);
+    context->IASetVertexBuffers(0, triangles[set][i].get(), GetShaderProgramSource(id).vertexStride, 0);
     context->IASetIndexBuffer(r.indices.get(), gpu::Format::R32_UINT, 0);
     context->IASetPrimitiveTopology(topology);
   };
@@ -108,6 +110,31 @@ bool ShaderSet::WarmUp(Direct3DContext& d3d, const WarmUpTargets* into) {
   const float black[4] = {0, 0, 0, 1};
   gpu::ShaderResourceView* white = r.whiteTexture.get();
 
+  const auto drawScene = [&](Id id) {
+    switch (id) {
+      case Id::Skybox: skyboxProgram.Render(context, 3, identity, identity, identity, skyTexture.get()); break;
+      case Id::Static: staticProgram.Render(context, 3, identity, identity, identity, white, lighting); break;
+      case Id::StaticOpaque:
+        staticOpaqueProgram.Render(context, 3, identity, identity, identity, white, lighting);
+        break;
+      case Id::Cel: celProgram.Render(context, 3, identity, identity, identity, white, white, lighting, {}, {}); break;
+      case Id::CelOpaque:
+        celOpaqueProgram.Render(context, 3, identity, identity, identity, white, white, lighting, {}, {});
+        break;
+      case Id::Hologram:
+        hologramProgram.Render(context, 3, identity, identity, identity, white, lighting, {}, 0.0f);
+        break;
+      case Id::DebugLine:
+        if (debugLineProgram.SetParameters(context, identity, identity, identity)) debugLineProgram.Draw(context, 2);
+        break;
+      case Id::Particle: particleProgram.Render(context, 3, identity, identity, identity, white); break;
+      case Id::Fire:
+        fireProgram.Render(context, 3, identity, identity, identity, white, white, white, FireParameters{});
+        break;
+      default: break;
+    }
+  };
+
   context->OMSetRenderTargets({t.sceneTarget}, t.depthView);
   context->RSSetViewports(viewport);
   context->ClearRenderTargetView(*t.sceneTarget, black);
@@ -115,39 +142,36 @@ bool ShaderSet::WarmUp(Direct3DContext& d3d, const WarmUpTargets* into) {
   d3d.EnableDepthTest();
   d3d.SetBlendAlpha();
   context->RSSetState(d3d.frontCullRasterizer.get());
-  bindTriangle(Id::Skybox, gpu::PrimitiveTopology::TriangleList);
-  skyboxProgram.Render(context, 3, identity, identity, identity, skyTexture.get());
+  bindTriangle(Id::Skybox, gpu::PrimitiveTopology::TriangleList, 0);
+  drawScene(Id::Skybox);
   context->RSSetState(d3d.backCullRasterizer.get());
-  bindTriangle(Id::Static, gpu::PrimitiveTopology::TriangleList);
-  staticProgram.Render(context, 3, identity, identity, identity, white, lighting);
-  bindTriangle(Id::StaticOpaque, gpu::PrimitiveTopology::TriangleList);
-  staticOpaqueProgram.Render(context, 3, identity, identity, identity, white, lighting);
-  bindTriangle(Id::Cel, gpu::PrimitiveTopology::TriangleList);
-  celProgram.Render(context, 3, identity, identity, identity, white, white, lighting, {}, {});
-  bindTriangle(Id::CelOpaque, gpu::PrimitiveTopology::TriangleList);
-  celOpaqueProgram.Render(context, 3, identity, identity, identity, white, white, lighting, {}, {});
-  bindTriangle(Id::Hologram, gpu::PrimitiveTopology::TriangleList);
-  hologramProgram.Render(context, 3, identity, identity, identity, white, lighting, {}, 0.0f);
-  bindTriangle(Id::DebugLine, gpu::PrimitiveTopology::LineList);
-  if (debugLineProgram.SetParameters(context, identity, identity, identity)) debugLineProgram.Draw(context, 2);
-  bindTriangle(Id::Particle, gpu::PrimitiveTopology::TriangleList);
-  particleProgram.Render(context, 3, identity, identity, identity, white);
+  for (Id id : {Id::Static, Id::StaticOpaque, Id::Cel, Id::CelOpaque, Id::Hologram, Id::DebugLine, Id::Particle,
+                Id::Fire}) {
+    bindTriangle(id, id == Id::DebugLine ? gpu::PrimitiveTopology::LineList : gpu::PrimitiveTopology::TriangleList, 0);
+    drawScene(id);
+  }
   d3d.SetBlendAlphaIndependent();
-  particleProgram.Render(context, 3, identity, identity, identity, white);
-  bindTriangle(Id::Cel, gpu::PrimitiveTopology::TriangleList);
-  celProgram.Render(context, 3, identity, identity, identity, white, white, lighting, {}, {});
-  bindTriangle(Id::CelOpaque, gpu::PrimitiveTopology::TriangleList);
-  celOpaqueProgram.Render(context, 3, identity, identity, identity, white, white, lighting, {}, {});
+  for (Id id : {Id::Particle, Id::Cel, Id::CelOpaque}) {
+    bindTriangle(id, gpu::PrimitiveTopology::TriangleList, 0);
+    drawScene(id);
+  }
   d3d.SetBlendAlpha();
-  bindTriangle(Id::Fire, gpu::PrimitiveTopology::TriangleList);
-  fireProgram.Render(context, 3, identity, identity, identity, white, white, white, FireParameters{});
+  // The frame points each program's layout at one mesh after another; after
+  // a few such changes the driver stops feeding the attributes from one
+  // buffer and makes machine code for separate ones. The programs that draw
+  // many meshes get there here, with two buffers in turn.
+  for (Id id : {Id::Static, Id::StaticOpaque, Id::Cel, Id::CelOpaque, Id::Hologram, Id::Particle, Id::Fire})
+    for (int draw = 0; draw < kReboundDraws; ++draw) {
+      bindTriangle(id, gpu::PrimitiveTopology::TriangleList, draw % 2);
+      drawScene(id);
+    }
 
   context->OMSetRenderTargets({t.outputTarget}, nullptr);
   d3d.DisableDepthTest();
-  bindTriangle(Id::PostProcess, gpu::PrimitiveTopology::TriangleList);
+  bindTriangle(Id::PostProcess, gpu::PrimitiveTopology::TriangleList, 0);
   postProcessProgram.Render(context, 3, identity, identity, identity, t.sceneColor, t.sceneDepth,
                             glm::vec4(1.0f));
-  bindTriangle(Id::Texture, gpu::PrimitiveTopology::TriangleList);
+  bindTriangle(Id::Texture, gpu::PrimitiveTopology::TriangleList, 0);
   textureProgram.Render(context, 3, identity, identity, identity, t.sceneColor);
 
   // Back to the state Direct3DContext::Initialize left.

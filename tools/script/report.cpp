@@ -7,6 +7,7 @@
 #include "enemies/wave_spawner.h"
 #include "scene_commands.h"
 #include "platform/missing_files.h"
+#include "platform/shader_cache.h"
 #include "player/player.h"
 #include "player/shop.h"
 #include "report_fields.h"
@@ -253,6 +254,12 @@ const std::map<std::string, Field>& Fields() {
          std::string list = std::to_string(platform::MissingFiles().size());
          for (const std::string& path : platform::MissingFiles()) list += " " + path;
          return list;
+       }},
+      {"shaderCache",
+       [](Application&) {
+         const platform::ShaderCacheCounts counts = platform::ShaderCache::Counts();
+         return "read:" + std::to_string(counts.hits) + " translated:" + std::to_string(counts.misses) +
+                " written:" + std::to_string(counts.writes) + " failedWrites:" + std::to_string(counts.failedWrites);
        }},
   };
   return fields;
