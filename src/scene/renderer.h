@@ -96,9 +96,9 @@ class Renderer {
   // out of the frame and the frame is still presented. dt (seconds) only
   // moves the hologram preview.
   bool RenderMenus(bool showPausePreview, float dt, int shopPreviewNumber);
-  // Draws every UI element once, shown or not, and every menu preview into
-  // small targets of the menus' and the HUD's kinds, so their first frames
-  // compile no shader code (renderer_warm_up.cpp). Call once the pages are built; leaves the
+  // Draws every UI element once, shown or not, into small targets of the
+  // menus' and the HUD's kinds, so their first frames compile no shader
+  // code (renderer_warm_up.cpp). Call once the pages are built; leaves the
   // back buffer bound with the full viewport.
   void WarmUpOverlay();
   // One preview window (previews.h gives the table) drawn over the back buffer.
@@ -164,10 +164,6 @@ class Renderer {
 
   // The UI pass: pointer image, then the element list, in one sprite batch.
   void DrawOverlay();
-  // Every preview's models and the preview window into small targets of
-  // the preview's and the back buffer's kinds (renderer_warm_up.cpp).
-  void WarmUpPreviews(gpu::RenderTargetView* sceneKind, gpu::DepthStencilView* sceneDepth,
-                      gpu::RenderTargetView* backBufferKind, gpu::DepthStencilView* backBufferDepth);
   // The flames of the fires, then the burning player's, facing the player
   // camera; false when a fire's parameters cannot be set.
   bool DrawFires(const std::vector<std::unique_ptr<BarrelFire>>& fires, const Player& player, const xm::mat4& view);

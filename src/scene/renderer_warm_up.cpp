@@ -4,12 +4,9 @@
 // element of every page, shown or not, is drawn once through the overlay's
 // own pass into small targets of the two kinds the frames draw the UI into:
 // the float scene target the menus draw into, and the back buffer the
-// playing frame's HUD draws over. Elements keep their visibility. The pause
-// page's and the shop's previews draw after the UI pass with its states still
-// set, so their models and their window are drawn here the same way.
+// playing frame's HUD draws over. Elements keep their visibility.
 #include <vector>
 
-#include "gfx/screen_quad.h"
 #include "scene/renderer.h"
 #include "ui/ui_manager.h"
 
@@ -17,7 +14,6 @@ namespace {
 
 // Not a power of two on either side, as the screen-sized targets are not.
 constexpr uint32_t kWidth = 12, kHeight = 6;
-constexpr int kPreviewNumbers = 8;  // previews.h: 0 to 7 draw something
 
 struct WarmUpTarget {
   std::shared_ptr<gpu::RenderTargetView> color;
@@ -68,25 +64,6 @@ void Renderer::WarmUpOverlay() {
     DrawOverlay();
   }
   for (std::size_t i = 0; i < shown.size(); ++i) uiManager->Elements()[i]->SetVisible(shown[i]);
-  if (targets[0].color && targets[0].depth && targets[1].color && targets[1].depth)
-    WarmUpPreviews(targets[0].color.get(), targets[0].depth.get(), targets[1].color.get(), targets[1].depth.get());
   d3d->SetBackBufferTarget();
   context->RSSetViewports(d3d->viewport);
-}
-
-// As RenderPreview and ShowPreviewWindow draw, without moving the spins or
-// resetting the arms' clips.
-void Renderer::WarmUpPreviews(gpu::RenderTargetView* sceneKind, gpu::DepthStencilView* sceneDepth,
-                              gpu::RenderTargetView* backBufferKind, gpu::DepthStencilView* backBufferDepth) {
-  gpu::DeviceContext* context = d3d->GetDeviceContext();
-  context->OMSetRenderTargets({sceneKind}, sceneDepth);
-  d3d->EnableDepthTest();
-  for (int number = 0; number < kPreviewNumbers; ++number) DrawPreviewObjects(PreviewEntryFor(number), 0.0f);
-  context->OMSetRenderTargets({backBufferKind}, backBufferDepth);
-  d3d->DisableDepthTest();
-  if (previewQuad.Render(context, 0, 0))
-    shaders->textureProgram.Render(context, static_cast<uint32_t>(previewQuad.GetIndexCount()), d3d->GetWorldMatrix(),
-                                   ScreenCamera2D(), d3d->GetOrthoMatrix(), previewTarget.GetShaderResourceView());
-  context->PSSetShaderResources(0, nullptr);
-  d3d->EnableDepthTest();
 }

@@ -1,8 +1,7 @@
 // Start-up with empty caches, through the real program: the warm-up leaves
-// the first playing frames and the pause page's preview no driver code to
-// make (the driver's disk cache, which records every piece it makes, gains
-// nothing while they play), and a second start reads every shader
-// translation back instead of translating.
+// the first playing frames no driver code to make (the driver's disk cache,
+// which records every piece it makes, gains nothing while they play), and a
+// second start reads every shader translation back instead of translating.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -53,13 +52,11 @@ class StartupWarmUp : public ::testing::Test {
   fs::path base;
 };
 
-TEST_F(StartupWarmUp, TheFirstPlayingFramesAndThePausePreviewMakeNoDriverCode) {
+TEST_F(StartupWarmUp, TheFirstPlayingFramesMakeNoDriverCode) {
   const std::string report = "seed 3\nreport state shaderCache\n";
   Play(report + SkipSplash() + "8 quit\n", "menu");
-  // Playing frames, then the pause page with its 3D preview.
-  const ReportSections played =
-      Play(report + SkipSplash() + ClickAt(5, kStartButton) + TapKey(14) + "20 quit\n", "play");
-  ASSERT_EQ(played.at("final").at("state"), "2") << "the session played and paused";
+  const ReportSections played = Play(report + SkipSplash() + ClickAt(5, kStartButton) + "12 quit\n", "play");
+  ASSERT_EQ(played.at("final").at("state"), "4") << "the session plays";
   const std::set<std::string> menu = DriverEntries("menu"), play = DriverEntries("play");
   if (menu.empty()) GTEST_SKIP() << "this GL driver keeps no disk cache to compare";
   std::vector<std::string> madeInPlay;
