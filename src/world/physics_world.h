@@ -47,8 +47,6 @@ class PhysicsWorld {
   // True while any list or the player reference still points at `body`.
   bool Holds(const RigidbodyVolume* body) const;
 
-  // Advances the world by dt seconds, in equal sub-steps of at most a
-  // sixtieth of a second (one step at 60 frames a second and above).
   // How far a sphere of `radius` travels from `origin` along the unit
   // `direction` before it touches the ground, a wall or an obstacle other
   // than `ignored`; `maxDistance` when nothing stands in the way within it.
@@ -61,7 +59,8 @@ class PhysicsWorld {
   // into, one body after the other in list order.
   glm::vec3 ClearOfBodies(const glm::vec3& point, float radius, const RigidbodyVolume* ignored) const;
 
-  // Advances the world by dt seconds.
+  // Advances the world by dt seconds, in equal sub-steps of at most a
+  // sixtieth of a second (one step at 60 frames a second and above).
   void Step(float dt);
 
  private:
