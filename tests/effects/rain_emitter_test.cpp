@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "effects/emitter_test_support.h"
@@ -48,7 +49,10 @@ TEST_P(RainRate, ReleasesOneDropWheneverTheTimeValueAddsUpPastTheInterval) {
 
 INSTANTIATE_TEST_SUITE_P(TimeValues, RainRate,
                          ::testing::Values(RateCase{60.0f, 20}, RateCase{5.0f, 20}, RateCase{4.0f, 10},
-                                           RateCase{1.0f, 4}, RateCase{0.0f, 0}));
+                                           RateCase{1.0f, 4}, RateCase{0.0f, 0}),
+                         [](const auto& param) {
+                           return "TimeValue" + std::to_string(static_cast<int>(param.param.timeValue));
+                         });
 
 TEST_F(RainEmitterTest, DropsStartInTheSpawnAreaAndFallStraightDown) {
   Make();

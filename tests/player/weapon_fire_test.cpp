@@ -27,6 +27,7 @@ TEST_F(WeaponFire, PistolFiresOncePerPressAndNotDuringItsShotClip) {
 }
 
 struct AutomaticCase {
+  const char* name;
   WeaponKind kind;
   std::size_t shotSlot;
 };
@@ -63,10 +64,11 @@ TEST_P(AutomaticFire, CooldownHoldsTheNextShotEvenWhenTheClipHasEnded) {
   EXPECT_EQ(frames, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Guns, AutomaticFire,
-                         ::testing::Values(AutomaticCase{WeaponKind::SubMachineGun, player_clips::SubMachineGunShot},
-                                           AutomaticCase{WeaponKind::MachineGun, player_clips::MachineGunShot}),
-                         [](const auto& param) { return std::to_string(static_cast<int>(param.param.kind)); });
+INSTANTIATE_TEST_SUITE_P(
+    Guns, AutomaticFire,
+    ::testing::Values(AutomaticCase{"SubMachineGun", WeaponKind::SubMachineGun, player_clips::SubMachineGunShot},
+                      AutomaticCase{"MachineGun", WeaponKind::MachineGun, player_clips::MachineGunShot}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(WeaponFire, AShotUsesARoundUnlessAmmoIsUnlimitedAndTheLastStartsAReload) {
   Weapon& gun = Hold(WeaponKind::MachineGun);

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "common/case_names.h"
 #include "platform/window.h"
 #include "world/game_object.h"
 
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(GameObject, ClipWrapTest,
                          testing::Values(WrapCase{0.0, 0.25, "within the clip"},
                                          WrapCase{0.0, 1.5, "one wrap"},
                                          WrapCase{0.25, 3.5, "several durations in one step"},
-                                         WrapCase{0.9, 7.3, "a long stall"}));
+                                         WrapCase{0.9, 7.3, "a long stall"}),
+                         CaseNameFromWhat());
 
 TEST(GameObjectTest, ClipTimeExactlyAtTheDurationStays) {
   GameObject object;

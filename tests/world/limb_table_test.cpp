@@ -1,6 +1,7 @@
 // The limb table: which child of joint 0 each joint hangs from.
 #include <gtest/gtest.h>
 
+#include "common/case_names.h"
 #include "world/limb_table.h"
 
 namespace {
@@ -28,6 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimbCase{{-1, 0, 1, 2, 3}, {-1, 1, 1, 1, 1}, "a long chain under one limb"},
         LimbCase{{3, 0, -1, 2}, {-1, 1, -1, -1}, "joint 0 need not be the root: a chain ending in a root is -1"},
         LimbCase{{-1, 2, 1}, {-1, -1, -1}, "a cycle ends the walk"},
-        LimbCase{{-1, 7, -3}, {-1, -1, -1}, "parents out of range"}));
+        LimbCase{{-1, 7, -3}, {-1, -1, -1}, "parents out of range"}),
+    CaseNameFromWhat());
 
 }  // namespace

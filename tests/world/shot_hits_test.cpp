@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "common/case_names.h"
 #include "world/shot_hits.h"
 #include "world/tree.h"
 
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ShotCase{{-8.0f, 13, 0}, kAcross, false, "deep in the crown, beside its center"},
                     ShotCase{{-3.39f, 1, 0}, kAcross, true, "grazing the base sphere"},
                     ShotCase{{-5.0f, 1, 0}, kAcross, false, "a second away but beyond the gate"},
-                    ShotCase{{-3.3f, 20, 0}, kAcross, false, "above the tree"}));
+                    ShotCase{{-3.3f, 20, 0}, kAcross, false, "above the tree"}),
+    CaseNameFromWhat());
 
 TEST(ShotHitsTest, ReachesASphereOnlyThroughTheGateAndTheSweep) {
   const HitSphere barrel{2.3f, {0, 1, 0}};
