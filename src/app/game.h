@@ -310,6 +310,7 @@ class Game {
   CombatWorld CombatOf();
   void UpdateStatusEffects();
   void RunRoundFlow(float dt);
+  void ShowRoundBanners();
   void StartWave();
   void UpdateBossBar();
   void UpdatePaused(float dt);

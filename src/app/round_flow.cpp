@@ -6,16 +6,7 @@
 #include "enemies/wave_spawner.h"
 
 void Game::RunRoundFlow(float dt) {
-  if (spawner->GetEnemies().empty() && !roundCleared) {
-    roundCleared = true;
-    shopPromptText->SetVisible(true);
-  }
-  if (shopPromptText->IsVisible()) {
-    Blink(*shopPromptText, dt);
-  } else if (!roundCleared) {
-    shopPromptText->SetVisible(false);
-    countdownText->SetVisible(false);
-  }
+  if (spawner->GetEnemies().empty() && !roundCleared) roundCleared = true;
   if (countdown > 0.0f && roundCleared) {
     countdown -= dt;
     if (countdown < 0.0f) {
@@ -29,7 +20,20 @@ void Game::RunRoundFlow(float dt) {
       }
     }
   }
+  ShowRoundBanners();
+  if (shopPromptText->IsVisible()) Blink(*shopPromptText, dt);
   UpdateBossBar();
+}
+
+// The banners follow from where the round stands, so a pause or a shop
+// visit never leaves one hidden or stale: the shop prompt while a cleared
+// round waits for its shop visit, the countdown while it runs, and the
+// survive banner until the first wave starts.
+void Game::ShowRoundBanners() {
+  const bool countingDown = roundCleared && countdown > 0.0f;
+  shopPromptText->SetVisible(roundCleared && !countingDown && !shopVisitedThisRound && round > 0);
+  countdownText->SetVisible(countingDown);
+  surviveText->SetVisible(round == 0);
 }
 
 void Game::StartWave() {
@@ -37,9 +41,7 @@ void Game::StartWave() {
   spawner->StartNextWave(*physics, *player, sounds.audioEngine.get());
   roundCleared = false;
   shopVisitedThisRound = false;
-  countdownText->SetVisible(false);
   countdown = 0.0f;
-  if (round == 0) surviveText->SetVisible(false);
   round += 1;
 }
 

@@ -96,21 +96,16 @@ void Game::BeginPlayingFrame() {
   if (!IsShown(hudElements)) Expect(ShowHud(true), "Failed To Enable The Player UI");
 }
 
+// The first frame after the pause menu closes brings the arena's sounds
+// back; the round flow puts back the banners the pause hid.
 void Game::ComeBackFromPause() {
   if (IsShown(pauseElements)) {
     Expect(ShowPauseMenu(false), "Failed To Show Hide Pause Menu For Game");
     PlayLooped(sounds.battleMusic);
-    if (roundCleared && spawner->GetEnemies().empty()) {
-      shopPromptText->SetVisible(true);
-    } else if (roundCleared && countdown >= 0.0f) {
-      countdownText->SetVisible(true);
-      if (round == 0) surviveText->SetVisible(false);
-    }
     PlayLooped(sounds.rainAmbience);
   }
   if (sounds.battleMusic && sounds.battleMusic->GetState() == platform::SoundState::Paused)
     sounds.battleMusic->Resume();
-  if (countdown < 5.0f && shopPromptText->IsVisible()) shopPromptText->SetVisible(false);
 }
 
 // Escape or Start pauses; E after a cleared round or B opens the shop once

@@ -69,6 +69,8 @@ BaseUIElement* NamedElement(Game& g, const std::string& name) {
       {"scoreText", g.scoreText},
       {"highScoreText", g.highScoreText},
       {"countdownText", g.countdownText},
+      {"surviveText", g.surviveText},
+      {"freezeText", g.freezeText},
       {"enemiesLeftText", g.enemiesLeftText},
       {"lowHealthOverlay", g.lowHealthOverlay},
       {"pistolIcon", g.pistolIcon},
