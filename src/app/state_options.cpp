@@ -2,6 +2,7 @@
 // the pad's B or the Back button return there.
 #include "app/game.h"
 #include "app/game_music.h"
+#include "input/input_map.h"
 
 void Game::UpdateOptions() {
   cursorImage->SetVisible(true);
@@ -18,8 +19,11 @@ void Game::UpdateOptions() {
     }
   }
   if (!IsShown(optionsElements)) Expect(ShowOptions(true), "y");
+  // The Escape that closes the page is used up, so the pause menu it
+  // returns to does not take the same press as a resume.
   if (EscapeHeld() || Pressed(gamePadTracker.b)) {
     ShowOptions(false);
+    input->SetKey(keys::Escape, 0);
     if (previousState == GameState::MainMenu || previousState == GameState::Paused) SetState(previousState);
   }
   StoreChangedSliders();

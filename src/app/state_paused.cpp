@@ -22,11 +22,6 @@ void Game::UpdatePaused(float dt) {
       ShowHud(false);
       PutCursorAt(960, 200);
     }
-    if (input->IsKeyDown(kEscapeKey) || Pressed(gamePadTracker.start)) {
-      SetState(previousState);
-      input->SetKey(kEscapeKey, 0);
-      return;
-    }
   }
   if (previousState == GameState::Options && IsShown(optionsElements))
     Expect(ShowOptions(false), "Failed To Hide Options Menu For Pause Menu");
@@ -36,5 +31,11 @@ void Game::UpdatePaused(float dt) {
     if (sounds.battleMusic) sounds.battleMusic->Pause();
     countdownText->SetVisible(false);
     surviveText->SetVisible(false);
+  }
+  // Escape or Start resumes the game, also after a visit to the options
+  // page (the pause menu is the only way there from a game).
+  if (input->IsKeyDown(kEscapeKey) || Pressed(gamePadTracker.start)) {
+    SetState(GameState::Playing);
+    input->SetKey(kEscapeKey, 0);
   }
 }

@@ -14,7 +14,7 @@
 namespace {
 
 // Centres of the pause menu's buttons (x = 0.75 w, from the page's layout).
-constexpr ScreenPoint kResumeButton{1440, 420}, kPauseMainMenuButton{1440, 780};
+constexpr ScreenPoint kResumeButton{1440, 420}, kPauseOptionsButton{1440, 600}, kPauseMainMenuButton{1440, 780};
 
 constexpr const char* kFields =
     "seed 3\n"
@@ -58,6 +58,28 @@ TEST_F(PlayingSession, StartCountdownWavePauseAndBackToTheMenu) {
                 {"page:mainMenu", "1"}, {"sound:menu", "playing"}});
   EXPECT_EQ(r.at("final").at("missingFiles"), "0");
   EXPECT_TRUE(std::filesystem::exists(statisticsFile)) << "the tear-down writes the statistics file";
+}
+
+// Options opened from the pause menu and closed by Escape (held for three
+// frames, which must not resume at once) or the pad's B: the pause menu is
+// back, and Escape or Start resumes the game with its music and rain.
+TEST_F(PlayingSession, EscapeOrStartResumesAfterThePauseMenusOptions) {
+  const struct {
+    const char* name;
+    const char* closeAndResume;
+  } ways[] = {{"keyboard", "35 key down 27\n38 key up 27\n45 key down 27\n46 key up 27\n"},
+              {"pad", "32 pad connect\n35 pad down b\n36 pad up b\n45 pad down start\n46 pad up start\n"}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    const ReportSections r =
+        RunScript("seed 3\nreport state page:pause page:options sound:battle sound:rain\n" + SkipSplash() +
+                  ClickAt(5, kStartButton) + TapKey(20) + ClickAt(25, kPauseOptionsButton) + "30 dump\n" +
+                  way.closeAndResume + "38 dump\n47 dump\n48 quit\n");
+    ExpectFields(r, "frame 30", {{"state", "3"}, {"page:options", "1"}});
+    ExpectFields(r, "frame 38", {{"state", "2"}, {"page:pause", "1"}, {"page:options", "0"}});
+    ExpectFields(r, "frame 47",
+                 {{"state", "4"}, {"page:pause", "0"}, {"sound:battle", "playing"}, {"sound:rain", "playing"}});
+  }
 }
 
 // A second game in the same run starts from a fresh world: round 0, the
