@@ -15,15 +15,14 @@ void Game::UpdateMainMenu() {
       }
       break;
     case GameState::Paused:
+      // The pause left the battle music paused: it is stopped, so the next
+      // game starts it from the beginning.
       if (IsShown(pauseElements)) {
         Expect(ShowPauseMenu(false), "Failed To Show Hide Pause Menu For Game");
-        PlayLooped(sounds.menuMusic);
-      }
-      if (IsShown(hudElements)) {
-        Expect(ShowHud(false), "Failed To Show Hide Player UI Menu For Game");
-        PlayLooped(sounds.menuMusic);
         StopAtOnce(sounds.battleMusic);
+        PlayLooped(sounds.menuMusic);
       }
+      if (IsShown(hudElements)) Expect(ShowHud(false), "Failed To Show Hide Player UI Menu For Game");
       ShowMainMenuAgain();
       break;
     case GameState::Options:
@@ -33,9 +32,11 @@ void Game::UpdateMainMenu() {
       if (IsShown(hudElements)) Expect(ShowHud(false), "Failed To Disable Player UI for main menu");
       if (IsShown(gameOverElements)) {
         Expect(ShowGameOver(false), "Failed To Hide Game Over Menu for main menu");
-        // The arena's music plays on over the game-over page, never into the menu.
+        // The arena's music and rain play on over the game-over page, never
+        // into the menu.
         StopAtOnce(sounds.battleMusic);
         StopAtOnce(sounds.bossMusic);
+        StopAtOnce(sounds.rainAmbience);
         PlayLooped(sounds.menuMusic);
       }
       ShowMainMenuAgain();
