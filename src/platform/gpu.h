@@ -245,7 +245,7 @@ class DeviceContext {
   uint32_t indexSize = 4, indexOffset = 0;
   uint32_t topology = 0;
   const Program* program = nullptr;
-  uint32_t samplers[16] = {};
+  uint32_t samplers[platform::kSamplerSlots] = {};
   // What OMSetRenderTargets bound last (view serials), so clears can go
   // through it.
   uint32_t boundFramebuffer = 0;

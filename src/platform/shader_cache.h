@@ -6,8 +6,9 @@
 // point, stage, the vertex outputs a pixel stage links to, the translators'
 // versions and options). The file repeats the key and carries a SHA-256 of
 // its payload; an entry that is missing, truncated, corrupt, made for another
-// key or another stage is not used, and the shader is translated again and
-// the entry rewritten. Entries are written to a temporary beside them and
+// key or another stage, or whose fields are out of range (ShaderOutOfRange:
+// the checksum shows damage, not forgery) is not used, and the shader is
+// translated again and the entry rewritten. Entries are written to a temporary beside them and
 // renamed into place, so a reader never sees half an entry, and several games
 // may share the folder. A folder that cannot be created or written only costs
 // the translation: nothing fails because of the cache.
@@ -62,8 +63,8 @@ class ShaderCache {
 };
 
 // The bytes of an entry, and their reading: false for anything but an intact
-// entry of this key and stage (the reader checks every length against the
-// bytes that remain).
+// entry of this key and stage whose fields are in range (the reader checks
+// every length against the bytes that remain).
 std::string EncodeShaderCacheEntry(const Sha256Digest& key, const CompiledShader& shader);
 bool DecodeShaderCacheEntry(std::span<const std::uint8_t> bytes, const Sha256Digest& key, ShaderStage stage,
                             CompiledShader& shader);

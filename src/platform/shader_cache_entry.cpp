@@ -171,7 +171,7 @@ bool DecodeShaderCacheEntry(std::span<const std::uint8_t> bytes, const Sha256Dig
   Reader reader(payload);
   if (!reader.Stage(read.stage) || read.stage != stage || !reader.Text(read.glsl) || !reader.Varyings(read.inputs) ||
       !reader.Varyings(read.outputs) || !reader.Blocks(read.uniformBlocks) || !reader.Textures(read.textures) ||
-      !reader.AtEnd())
+      !reader.AtEnd() || !ShaderOutOfRange(read).empty())
     return false;
   shader = std::move(read);
   return true;

@@ -143,6 +143,7 @@ class GlslTranslator {
     if (vertexOutputs && !LinkInputs(*vertexOutputs, shader.inputs)) return false;
     shader.uniformBlocks = UniformBlocks(resources);
     shader.textures = Textures();
+    if (const std::string why = ShaderOutOfRange(shader); !why.empty()) Fail(why);
     if (!error.empty()) return false;
     const char* glsl = nullptr;
     if (spvc_compiler_compile(compiler, &glsl) != SPVC_SUCCESS) return false;
@@ -233,7 +234,6 @@ class GlslTranslator {
       ShaderUniformBlock block;
       block.name = list[i].name;
       block.bufferRegister = Binding(list[i].id);
-      if (block.bufferRegister >= kConstantBufferSlots) Fail("cbuffer " + block.name + " uses a register above b13");
       block.binding = UniformBlockBinding(stage, block.bufferRegister);
       const spvc_type type = spvc_compiler_get_type_handle(compiler, list[i].base_type_id);
       spvc_compiler_get_declared_struct_size(compiler, type, &block.size);
@@ -285,7 +285,6 @@ class GlslTranslator {
       for (const ShaderTexture& other : textures)
         if (other.textureRegister == texture.textureRegister)
           Fail("texture " + texture.name + " is sampled with more than one sampler");
-      if (texture.textureRegister >= kTextureSlots) Fail("texture " + texture.name + " uses a register above t15");
       spvc_compiler_set_decoration(compiler, combined[i].combined_id, SpvDecorationBinding,
                                    static_cast<unsigned>(texture.unit));
       spvc_compiler_set_name(compiler, combined[i].combined_id, texture.name.c_str());

@@ -38,9 +38,11 @@ enum class ShaderStage { Vertex, Pixel };
 
 // D3D gives each stage its own register set; a GL program has one namespace.
 // Vertex bN → binding N, pixel bN → binding 14 + N (14 slots a stage, as in
-// D3D 11); pixel tN → unit N, vertex tN → unit 16 + N.
+// D3D 11); pixel tN → unit N, vertex tN → unit 16 + N. Sampler slots
+// s0–s15 hold the device's sampler objects.
 constexpr int kConstantBufferSlots = 14;
 constexpr int kTextureSlots = 16;
+constexpr int kSamplerSlots = 16;
 int UniformBlockBinding(ShaderStage stage, int bufferRegister);
 int TextureUnit(ShaderStage stage, int textureRegister);
 
@@ -97,6 +99,13 @@ struct CompiledShader {
   const ShaderUniformBlock* FindUniformBlock(int bufferRegister) const;
   const ShaderTexture* FindTexture(int textureRegister) const;
 };
+
+// Why the GPU layer could not use this translation as it is: a register,
+// binding or unit outside the stage's slots, a component count outside 1–4,
+// a member starting past its block, a negative location or semantic index,
+// a string holding NUL. Empty when every field is in range. Translations
+// and cache entries that are out of range are refused.
+std::string ShaderOutOfRange(const CompiledShader& shader);
 
 enum class ShaderCompileStatus {
   Success,

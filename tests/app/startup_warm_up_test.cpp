@@ -1,7 +1,8 @@
 // Start-up with empty caches, through the real program: the warm-up leaves
 // the first playing frames no driver code to make (the driver's disk cache,
 // which records every piece it makes, gains nothing while they play), and a
-// second start reads every shader translation back instead of translating.
+// second start reads every shader translation back instead of translating,
+// and one whose kept translations were forged translates them again.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 
 #include "common/tool_run.h"
 #include "menu_script.h"
+#include "platform/shader_cache.h"
 
 namespace fs = std::filesystem;
 
@@ -85,6 +87,56 @@ TEST_F(StartupWarmUp, ASecondStartReadsEveryTranslationBack) {
   const std::map<std::string, int> expected{
       {"read", first.at("read") + first.at("translated")}, {"translated", 0}, {"written", 0}, {"failedWrites", 0}};
   EXPECT_EQ(second, expected);
+}
+
+
+// Rewrites every kept translation with intact checksums but a field the GPU
+// layer cannot use: a sampler register past the device's table where the
+// stage samples a texture, a negative attribute location elsewhere.
+int ForgeEveryEntry(const fs::path& folder) {
+  int forged = 0;
+  for (const auto& file : fs::directory_iterator(folder)) {
+    std::ifstream in(file.path(), std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    constexpr std::size_t kKeyAt = 12, kStageAt = 80;
+    platform::Sha256Digest key{};
+    std::copy_n(bytes.begin() + kKeyAt, key.size(), key.begin());
+    const auto stage = static_cast<platform::ShaderStage>(bytes.at(kStageAt));
+    platform::CompiledShader shader;
+    if (!platform::DecodeShaderCacheEntry(bytes, key, stage, shader)) continue;
+    if (!shader.textures.empty())
+      shader.textures[0].samplerRegister = 20;
+    else if (!shader.inputs.empty())
+      shader.inputs[0].location = -1;
+    else
+      continue;
+    std::ofstream(file.path(), std::ios::binary | std::ios::trunc) << platform::EncodeShaderCacheEntry(key, shader);
+    ++forged;
+  }
+  return forged;
+}
+
+std::string FileText(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST_F(StartupWarmUp, ForgedTranslationsAreMadeAgainAndTheGameDrawsTheSamePicture) {
+  const auto script = [&](const std::string& picture) {
+    return "seed 3\nreport state shaderCache\n" + SkipSplash() + ClickAt(5, kStartButton) + "12 screenshot " +
+           (base / picture).string() + "\n13 quit\n";
+  };
+  ASSERT_EQ(Play(script("kept.png"), "kept").at("final").at("state"), "4");
+  const int forged = ForgeEveryEntry(base / "kept" / "gearwrack" / "translated-shaders");
+  ASSERT_GT(forged, 0);
+  const ReportSections again = Play(script("forged.png"), "kept");
+  EXPECT_EQ(again.at("final").at("state"), "4");
+  const auto counts = Counts(again.at("final").at("shaderCache"));
+  EXPECT_EQ(counts.at("translated"), forged);
+  EXPECT_EQ(counts.at("written"), forged);
+  const std::string kept = FileText(base / "kept.png");
+  ASSERT_FALSE(kept.empty());
+  EXPECT_TRUE(FileText(base / "forged.png") == kept) << "the picture differs";
 }
 
 }  // namespace

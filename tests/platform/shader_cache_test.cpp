@@ -1,7 +1,8 @@
 // The translation cache with real files: kept entries are used unchanged,
 // and anything short of an intact entry for the same input (a truncated or
 // damaged file, another key, lengths past the end, a folder that cannot be
-// written) costs a translation and never the shader.
+// written, fields the GPU layer cannot use behind intact checksums) costs a
+// translation and never the shader.
 #include "platform/shader_cache.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +221,50 @@ TEST_F(ShaderCacheTest, ADamagedOrForeignEntryIsTranslatedAgainAndReplaced) {
   const int failedWrites = platform::ShaderCache::Counts().failedWrites;
   EXPECT_FALSE(Compile(cacheFolder).program.vertex.fromCache);
   EXPECT_EQ(platform::ShaderCache::Counts().failedWrites, failedWrites + 1);
+}
+
+// An entry with intact checksums whose fields the GPU layer cannot use: each
+// is refused, translated again and replaced.
+TEST_F(ShaderCacheTest, AForgedEntryOutsideTheDevicesRangesIsTranslatedAgainAndReplaced) {
+  Compile(cacheFolder);
+  using Shader = platform::CompiledShader;
+  const struct {
+    const char* name;
+    ShaderStage stage;
+    std::function<void(Shader&)> forge;
+  } cases[] = {
+      {"sampler register s20", ShaderStage::Pixel, [](Shader& s) { s.textures[0].samplerRegister = 20; }},
+      {"sampler register below -1", ShaderStage::Pixel, [](Shader& s) { s.textures[0].samplerRegister = -2; }},
+      {"texture register t16", ShaderStage::Pixel, [](Shader& s) { s.textures[0].textureRegister = 16; }},
+      {"texture unit of another register", ShaderStage::Pixel, [](Shader& s) { s.textures[0].unit = 40000; }},
+      {"texture name holding NUL", ShaderStage::Pixel, [](Shader& s) { s.textures[0].name += '\0'; }},
+      {"buffer register b14", ShaderStage::Vertex, [](Shader& s) { s.uniformBlocks[0].bufferRegister = 14; }},
+      {"negative buffer register", ShaderStage::Vertex, [](Shader& s) { s.uniformBlocks[0].bufferRegister = -1; }},
+      {"binding not the block's", ShaderStage::Vertex, [](Shader& s) { s.uniformBlocks[0].binding = 15; }},
+      {"member offset past the block", ShaderStage::Vertex, [](Shader& s) { s.uniformBlocks[0].members[0].offset = 64; }},
+      {"no components", ShaderStage::Vertex, [](Shader& s) { s.inputs[0].componentCount = 0; }},
+      {"five components", ShaderStage::Pixel, [](Shader& s) { s.outputs[0].componentCount = 5; }},
+      {"negative input location", ShaderStage::Vertex, [](Shader& s) { s.inputs[0].location = -1; }},
+      {"negative output location", ShaderStage::Vertex, [](Shader& s) { s.outputs[0].location = -7; }},
+      {"negative semantic index", ShaderStage::Pixel, [](Shader& s) { s.inputs[0].semanticIndex = -1; }},
+      {"GLSL holding NUL", ShaderStage::Vertex, [](Shader& s) { s.glsl.insert(10, 1, '\0'); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool vertex = c.stage == ShaderStage::Vertex;
+    const platform::Sha256Digest key =
+        vertex ? VertexKey()
+               : platform::ShaderTranslationKey(Bytes(kPixelSource), pixelPath, "Main", ShaderStage::Pixel,
+                                                &fresh.vertex.outputs);
+    const fs::path entry = platform::ShaderCache(cacheFolder).EntryPath(key);
+    const std::string intact = ReadText(entry);
+    Shader forged = vertex ? fresh.vertex : fresh.pixel;
+    c.forge(forged);
+    WriteText(entry, platform::EncodeShaderCacheEntry(key, forged));
+    const auto again = Compile(cacheFolder);
+    EXPECT_FALSE((vertex ? again.program.vertex : again.program.pixel).fromCache);
+    EXPECT_EQ(ReadText(entry), intact) << "the entry is written anew";
+  }
 }
 
 TEST_F(ShaderCacheTest, AFolderThatCannotBeWrittenOnlyCostsTheTranslation) {

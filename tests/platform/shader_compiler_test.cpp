@@ -210,6 +210,17 @@ TEST_F(ShaderCompilerTest, FailuresReportTheCompilersMessage) {
        "cbuffer Pairs : register(b0) { float2 pair[2]; float last; };\n"
        "float4 Main() : SV_TARGET { return pair[1].x + last; }\n",
        "Main", "ps_5_0", ShaderCompileStatus::Failed, "array pair has elements smaller than 16 bytes"},
+      {"sampler register above s15",
+       "Texture2D colorMap : register(t0);\nSamplerState far : register(s20);\n"
+       "float4 Main() : SV_TARGET { return colorMap.Sample(far, float2(0.5, 0.5)); }\n",
+       "Main", "ps_5_0", ShaderCompileStatus::Failed, "texture colorMap is sampled with a register outside s0 to s15"},
+      {"texture register above t15",
+       "Texture2D colorMap : register(t16);\nSamplerState near : register(s0);\n"
+       "float4 Main() : SV_TARGET { return colorMap.Sample(near, float2(0.5, 0.5)); }\n",
+       "Main", "ps_5_0", ShaderCompileStatus::Failed, "texture colorMap uses a register outside t0 to t15"},
+      {"buffer register above b13",
+       "cbuffer Far : register(b14) { float4 tint; };\nfloat4 Main() : SV_TARGET { return tint; }\n", "Main",
+       "ps_5_0", ShaderCompileStatus::Failed, "cbuffer Far uses a register outside b0 to b13"},
       {"unknown profile", "float4 Main() : SV_TARGET { return 1; }\n", "Main", "gs_5_0", ShaderCompileStatus::Failed,
        "unknown profile"},
   };
