@@ -1,35 +1,87 @@
 #include "app/launch_options.h"
 
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+const OptionRow kOptions[] = {
+    {nullptr, "--fullscreen", "start in desktop full screen", &LaunchOptions::fullscreen},
+    {nullptr, "--reset-settings", "start from the default options (saved when the options page closes)",
+     &LaunchOptions::resetSettings},
+    {"-h", "--help", "show the options and exit", &LaunchOptions::help},
+    {nullptr, "--version", "show the version and exit", &LaunchOptions::version},
+};
+
+const ExitStatusRow kExitStatuses[] = {
+    {0, "the game started and was played"},
+    {1, "the game could not start (the reason was shown) or cannot find its data"},
+    {2, "a command line it cannot read"},
+};
+
+bool Names(const OptionRow& row, const std::string& argument) {
+  return argument == row.longName || (row.shortName && argument == row.shortName);
+}
+
+// Wraps a paragraph at 78 columns for the terminal.
+std::string Wrapped(const char* paragraph) {
+  std::string text, line;
+  const char* word = paragraph;
+  while (*word) {
+    const std::size_t length = std::strcspn(word, " ");
+    if (!line.empty() && line.size() + 1 + length > 78) {
+      text += line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + std::string(word, length);
+    word += length;
+    while (*word == ' ') ++word;
+  }
+  return text + line + "\n";
+}
+
+}  // namespace
+
+const char* const kGameSummary =
+    "Gearwrack: a third-person arena shooter. Survive waves of robots, earn gold, spend it in the shop.";
+const char* const kWindowKeysText = "F11 or Alt+Enter switch between the window and desktop full screen.";
+const char* const kGameFilesText =
+    "The options are kept in $XDG_CONFIG_HOME/gearwrack/settings.ini (~/.config/gearwrack/ when unset). "
+    "High scores, statistics and crash reports stay in the game's folder when it can be written; an installed "
+    "game keeps them in $XDG_DATA_HOME/gearwrack/ (~/.local/share/gearwrack/ when unset). The game's data is "
+    "read from the folder $GEARWRACK_DATA_DIR names, when set.";
+
+std::span<const OptionRow> LaunchOptionTable() { return kOptions; }
+
+std::span<const ExitStatusRow> LaunchExitStatusTable() { return kExitStatuses; }
+
 bool ParseLaunchOptions(const std::vector<std::string>& arguments, LaunchOptions& options, std::string& error) {
   for (const std::string& argument : arguments) {
-    if (argument == "--fullscreen") {
-      options.fullscreen = true;
-    } else if (argument == "--reset-settings") {
-      options.resetSettings = true;
-    } else if (argument == "--help" || argument == "-h") {
-      options.help = true;
-    } else {
+    const auto row = std::ranges::find_if(kOptions, [&](const OptionRow& r) { return Names(r, argument); });
+    if (row == std::end(kOptions)) {
       error = "unknown option '" + argument + "' (--help lists the options)";
       return false;
     }
+    options.*(row->flag) = true;
   }
   return true;
 }
 
+const char* GameVersion() { return GEARWRACK_VERSION; }
+
+std::string VersionLine(const std::string& programName) { return programName + " " + GameVersion() + "\n"; }
+
+std::string FormatOptionRows(std::span<const OptionRow> rows) {
+  std::string text;
+  for (const OptionRow& row : rows) {
+    std::string names = row.shortName ? std::string(row.shortName) + ", " + row.longName : row.longName;
+    names.resize(std::max<std::size_t>(names.size() + 2, 18), ' ');
+    text += "  " + names + row.help + "\n";
+  }
+  return text;
+}
+
 std::string LaunchHelpText(const std::string& programName) {
-  return "Usage: " + programName +
-         " [options]\n"
-         "Gearwrack: a third-person arena shooter. Survive waves of robots, earn gold, spend it in the shop.\n"
-         "\n"
-         "Options:\n"
-         "  --fullscreen      start in desktop full screen\n"
-         "  --reset-settings  start from the default options\n"
-         "  -h, --help        show this text and exit\n"
-         "\n"
-         "Keys: F11 or Alt+Enter switch between the window and desktop full screen.\n"
-         "\n"
-         "Files: the options are kept in $XDG_CONFIG_HOME/gearwrack/settings.ini\n"
-         "(~/.config/gearwrack/ when unset). High scores, statistics and crash reports\n"
-         "stay in the game's folder when it can be written; an installed game keeps\n"
-         "them in $XDG_DATA_HOME/gearwrack/ (~/.local/share/gearwrack/ when unset).\n";
+  return "Usage: " + programName + " [options]\n" + kGameSummary + "\n\nOptions:\n" + FormatOptionRows(kOptions) +
+         "\nKeys: " + kWindowKeysText + "\n\nFiles:\n" + Wrapped(kGameFilesText);
 }

@@ -17,11 +17,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gearwrack: %s\n", error.c_str());
     return 2;
   }
-  if (options.help) {
-    std::fputs(LaunchHelpText("gearwrack").c_str(), stdout);
+  if (options.help || options.version) {
+    std::fputs((options.help ? LaunchHelpText("gearwrack") : VersionLine("gearwrack")).c_str(), stdout);
     return 0;
   }
-  if (!platform::EnterGameDirectory(error)) {
+  // GEARWRACK_INSTALLED_DATA: where the install puts the data, from the programs' folder.
+  if (!platform::EnterGameDirectory(GEARWRACK_INSTALLED_DATA, error)) {
     std::fprintf(stderr, "gearwrack: %s\n", error.c_str());
     return 1;
   }

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 
 namespace platform {
 namespace {
@@ -40,32 +39,44 @@ std::string XdgFolder(const char* variable, const char* fallback) {
 
 }  // namespace
 
-bool EnterGameDirectory(std::string& error) {
+GameDirectoryChoice ChooseGameDirectory(const std::string& overrideFolder, const std::string& programFolder,
+                                        const std::string& installedData) {
+  std::error_code code;
+  if (!overrideFolder.empty()) {
+    const fs::path folder = fs::absolute(overrideFolder, code).lexically_normal();
+    if (HoldsGame(folder)) return {folder.string(), true, ""};
+    return {"", false, "GEARWRACK_DATA_DIR names " + folder.string() + ", which does not hold the game's data"};
+  }
+  if (HoldsGame(programFolder)) return {programFolder, false, ""};
+  const fs::path installed = (fs::path(programFolder) / installedData).lexically_normal();
+  if (HoldsGame(installed)) return {installed.string(), true, ""};
+  return {"", false,
+          "cannot find the game's data beside " + programFolder + " or in " + installed.string() +
+              " (GEARWRACK_DATA_DIR names another folder)"};
+}
+
+bool EnterGameDirectory(const std::string& installedData, std::string& error) {
   char* base = SDL_GetBasePath();  // the executable's folder, with a trailing slash
   if (!base) {
     error = std::string("cannot find the game's own folder: ") + SDL_GetError();
     return false;
   }
-  const fs::path executableFolder = fs::path(base).parent_path();
+  const std::string programFolder = fs::path(base).parent_path().string();
   SDL_free(base);
-  const fs::path installed = executableFolder.parent_path() / "share" / "gearwrack";
-  std::optional<fs::path> gameFolder;
-  if (HoldsGame(executableFolder)) {
-    gameFolder = executableFolder;
-  } else if (HoldsGame(installed)) {
-    gameFolder = installed;
-    installedGameDirectory = true;
+  const char* overrideFolder = std::getenv("GEARWRACK_DATA_DIR");
+  const GameDirectoryChoice choice =
+      ChooseGameDirectory(overrideFolder ? overrideFolder : "", programFolder, installedData);
+  if (choice.folder.empty()) {
+    error = choice.error;
+    return false;
   }
   std::error_code code;
-  if (!gameFolder) {
-    error = "cannot find the game's data beside " + executableFolder.string() + " or in " + installed.string();
-    return false;
-  }
-  fs::current_path(*gameFolder, code);
+  fs::current_path(choice.folder, code);
   if (code) {
-    error = "cannot enter " + gameFolder->string() + ": " + code.message();
+    error = "cannot enter " + choice.folder + ": " + code.message();
     return false;
   }
+  installedGameDirectory = choice.installed;
   return true;
 }
 

@@ -1,8 +1,10 @@
 // Where the game finds its data and keeps the player's files.
 //
 // The game directory holds shaders/ and the generated content. In the build
-// tree it is the executable's own folder; an installed game (the executable
-// in <prefix>/bin) finds it in <prefix>/share/gearwrack. EnterGameDirectory
+// tree it is the executable's own folder; an installed game finds it where
+// the install put it, given relative to the programs' folder (e.g.
+// ../share/games/gearwrack from <prefix>/games), so a moved prefix still
+// works. $GEARWRACK_DATA_DIR, when set, names it instead. EnterGameDirectory
 // makes it the working directory, so every content path stays relative and
 // the game starts the same from any folder.
 //
@@ -18,8 +20,23 @@
 
 namespace platform {
 
-// False with a message when neither place holds the game's shaders.
-bool EnterGameDirectory(std::string& error);
+// The folder the game's data is in and whether it counts as installed (the
+// player's files then go to the data folder). overrideFolder is
+// $GEARWRACK_DATA_DIR (empty when unset; relative to the current folder),
+// the only place tried when set; installedData is relative to
+// programFolder, or absolute. Empty with a message when no place tried
+// holds the game's shaders.
+struct GameDirectoryChoice {
+  std::string folder;
+  bool installed = false;
+  std::string error;
+};
+GameDirectoryChoice ChooseGameDirectory(const std::string& overrideFolder, const std::string& programFolder,
+                                        const std::string& installedData);
+
+// Chooses the game directory for this program (installedData as above) and
+// enters it; false with a message when it cannot.
+bool EnterGameDirectory(const std::string& installedData, std::string& error);
 
 // Empty when no home folder is known.
 std::string ConfigFolder();

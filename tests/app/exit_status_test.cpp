@@ -5,7 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
+#include "app/launch_options.h"
 #include "common/tool_run.h"
 
 namespace fs = std::filesystem;
@@ -65,6 +68,39 @@ TEST(ExitStatus, ScriptRunnerFailsWhenTheReportOrAScreenshotCannotBeWritten) {
     const ToolRun run = RunTool("./gearwrack-script", {WriteScript(c.script), c.reportPath});
     EXPECT_EQ(run.status, 3) << run.messages;
     EXPECT_NE(run.messages.find(c.message), std::string::npos) << run.messages;
+  }
+}
+
+// Asking for the usage or the version is answered and exits 0 without
+// starting the game; a command line either program cannot read is status 2.
+TEST(ExitStatus, CommandLinesAnswerOrNameTheirFault) {
+  const std::string script = WriteScript("2 quit\n");
+  const std::string version = GameVersion();
+  const struct {
+    const char* program;
+    std::vector<std::string> arguments;
+    int status;
+    std::string message;
+  } cases[] = {
+      {"./gearwrack", {"--version"}, 0, "gearwrack " + version + "\n"},
+      {"./gearwrack", {"--help"}, 0, "Usage: gearwrack [options]"},
+      {"./gearwrack", {"--bogus"}, 2, "gearwrack: unknown option '--bogus'"},
+      {"./gearwrack-script", {"--version"}, 0, "gearwrack-script " + version + "\n"},
+      {"./gearwrack-script", {"-h"}, 0, "Usage: gearwrack-script <script> [report file] [game options]"},
+      {"./gearwrack-script", {}, 2, "usage: gearwrack-script"},
+      {"./gearwrack-script", {"--bogus"}, 2, "usage: gearwrack-script"},
+      {"./gearwrack-script", {script, "--version"}, 2, "game options cannot include --help or --version"},
+      {"./gearwrack-script", {script, "--full"}, 2, "unknown option '--full'"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = RunTool(kTimeout, [&] {
+      std::vector<std::string> arguments{"60", c.program};
+      arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+      return arguments;
+    }());
+    const std::string line = std::string(c.program) + (c.arguments.empty() ? "" : " " + c.arguments.back());
+    EXPECT_EQ(run.status, c.status) << line << ": " << run.messages;
+    EXPECT_NE(run.messages.find(c.message), std::string::npos) << line << ": " << run.messages;
   }
 }
 

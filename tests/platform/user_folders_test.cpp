@@ -1,7 +1,11 @@
-// The player's folders by the XDG rules, and where written files go.
+// The player's folders by the XDG rules, where written files go and where
+// the game's data is found.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -9,6 +13,8 @@
 #include "platform/user_folders.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Sets (or unsets) an environment variable for one scope.
 class ScopedEnvironment {
@@ -83,6 +89,63 @@ TEST(UserFolders, WrittenFilesStayInAWritableUninstalledGameDirectoryOnly) {
   for (const auto& c : cases)
     EXPECT_EQ(platform::ChooseWritableFolder(c.installed, c.writable, c.data), c.chosen)
         << "installed " << c.installed << ", writable " << c.writable;
+}
+
+// Folders laid out as the build tree, a bin/ install and the Debian games
+// install would leave them, in a scratch folder.
+class GameDirectoryChoiceTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("gearwrack-choice-" + std::to_string(getpid()));
+    for (const char* game : {"build/game", "usr/share/games/gearwrack", "opt/data"})
+      fs::create_directories(root / game / "shaders");
+    fs::create_directories(root / "usr/games");
+    fs::create_directories(root / "empty");
+  }
+  void TearDown() override { fs::remove_all(root); }
+  std::string At(const char* path) const { return (root / path).string(); }
+
+  fs::path root;
+};
+
+TEST_F(GameDirectoryChoiceTest, TheOverrideAloneThenTheProgramsFolderThenTheInstalledData) {
+  const struct {
+    const char* what;
+    std::string overrideFolder;
+    const char* programs;
+    std::string installedData;
+    std::string folder;  // empty: no choice
+    bool installed;
+  } cases[] = {
+      {"the build tree", "", "build/game", "../share/gearwrack", At("build/game"), false},
+      {"the games layout", "", "usr/games", "../share/games/gearwrack", At("usr/share/games/gearwrack"), true},
+      {"an absolute data folder", "", "usr/games", At("opt/data"), At("opt/data"), true},
+      {"the override wins over the build tree", At("opt/data"), "build/game", "../share/gearwrack", At("opt/data"),
+       true},
+      {"an override without the data does not fall back", At("empty"), "build/game", "x", "", false},
+      {"nothing anywhere", "", "empty", "../nowhere", "", false},
+  };
+  for (const auto& c : cases) {
+    const platform::GameDirectoryChoice choice =
+        platform::ChooseGameDirectory(c.overrideFolder, At(c.programs), c.installedData);
+    EXPECT_EQ(choice.folder, c.folder) << c.what;
+    EXPECT_EQ(choice.installed, c.installed) << c.what;
+    EXPECT_EQ(choice.error.empty(), !c.folder.empty()) << c.what << ": " << choice.error;
+  }
+}
+
+TEST_F(GameDirectoryChoiceTest, MessagesNameThePlacesTriedAndARelativeOverrideIsTakenFromHere) {
+  const auto wrong = platform::ChooseGameDirectory(At("empty"), At("build/game"), "x");
+  EXPECT_NE(wrong.error.find("GEARWRACK_DATA_DIR names " + At("empty")), std::string::npos) << wrong.error;
+  const auto none = platform::ChooseGameDirectory("", At("usr/games"), "../share/gearwrack");
+  EXPECT_NE(none.error.find(At("usr/games")), std::string::npos) << none.error;
+  EXPECT_NE(none.error.find(At("usr/share/gearwrack")), std::string::npos) << none.error;
+
+  const fs::path here = fs::current_path();
+  fs::current_path(root / "opt");
+  const auto relative = platform::ChooseGameDirectory("data", At("empty"), "x");
+  fs::current_path(here);
+  EXPECT_EQ(relative.folder, At("opt/data"));
 }
 
 }  // namespace

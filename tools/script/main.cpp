@@ -4,6 +4,7 @@
 // command line and the script are taken from the starting folder. The
 // report goes to the file or to stdout; game options (such as --fullscreen)
 // are the game's own.
+// --help prints the usage, --version the version.
 // Exit status: 0 played, 1 the game did not start, 2 bad command line or
 // script, 3 the report, a screenshot or a screen capture could not be written.
 #include <cstdio>
@@ -16,18 +17,30 @@
 #include "platform/system.h"
 #include "platform/user_folders.h"
 #include "script_runner.h"
+#include "script_usage.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: gearwrack-script <script> [report file] [game options]\n");
+  const std::string first = argc > 1 ? argv[1] : "";
+  if (first == "--help" || first == "-h") {
+    std::fputs(ScriptUsageText("gearwrack-script").c_str(), stdout);
+    return 0;
+  }
+  if (first == "--version") {
+    std::fputs(VersionLine("gearwrack-script").c_str(), stdout);
+    return 0;
+  }
+  if (argc < 2 || first.rfind("-", 0) == 0) {
+    std::fprintf(stderr, "usage: gearwrack-script %s (--help tells more)\n", kScriptSynopsis);
     return 2;
   }
   int next = 2;
   std::string reportPath = argc > next && std::string(argv[next]).rfind("--", 0) != 0 ? argv[next++] : "";
   LaunchOptions options;
   std::string error;
-  if (!ParseLaunchOptions({argv + next, argv + argc}, options, error) || options.help) {
-    std::fprintf(stderr, "gearwrack-script: %s\n", options.help ? "game options cannot include --help" : error.c_str());
+  if (!ParseLaunchOptions({argv + next, argv + argc}, options, error) || options.help || options.version) {
+    const bool asksToExit = options.help || options.version;
+    std::fprintf(stderr, "gearwrack-script: %s\n",
+                 asksToExit ? "game options cannot include --help or --version" : error.c_str());
     return 2;
   }
   std::ifstream file(argv[1]);
@@ -45,7 +58,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path startFolder = std::filesystem::current_path();
   ResolveScriptPaths(script, startFolder.string());
   if (!reportPath.empty()) reportPath = (startFolder / reportPath).string();
-  if (!platform::EnterGameDirectory(error)) {
+  if (!platform::EnterGameDirectory(GEARWRACK_INSTALLED_DATA, error)) {
     std::fprintf(stderr, "gearwrack-script: %s\n", error.c_str());
     return 1;
   }
