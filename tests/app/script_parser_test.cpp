@@ -1,6 +1,7 @@
 // The script parser's numbers: a seed or frame beyond its type refuses the
 // script with the line, never a crash or a silent cut; "set" takes only a
-// whole number that fits the value it sets.
+// whole number that fits the value it sets; every other number of a command
+// is refused where it would wrap, overflow or be no number for the game.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -60,6 +61,58 @@ TEST(ScriptParser, SetTakesAWholeNumberThatFitsItsValue) {
       EXPECT_EQ(error, std::string("line 1: unknown command or wrong number of arguments: ") + c.line);
     }
   }
+}
+
+
+TEST(ScriptParser, CommandNumbersOutsideWhatTheGameTakesAreRefusedWithTheLine) {
+  const struct {
+    const char* line;
+    const char* refusal;  // null: taken
+  } cases[] = {
+      {"frametime 1e-322", "not a setting or a timed command"},
+      {"frametime 0.0005", "not a setting or a timed command"},
+      {"frametime 0x10", "not a setting or a timed command"},
+      {"frametime nan", "not a setting or a timed command"},
+      {"frametime 0.001", nullptr},
+      {"frametime 1e1", nullptr},
+      {"1 key down 283", "283 is not a virtual-key code from 0 to 255"},
+      {"1 key up -1", "-1 is not a virtual-key code from 0 to 255"},
+      {"1 key down 255", nullptr},
+      {"1 mouse move 2147483647 -2147483648", "2147483647 is not a whole number of pixels"},
+      {"1 mouse move 10 -2147483648", "-2147483648 is not a whole number of pixels"},
+      {"1 mouse warp 1.5 2", "1.5 is not a whole number of pixels"},
+      {"1 mouse motion -100000 100000", nullptr},
+      {"1 mouse wheel 2147483647", "2147483647 is not a whole number of notches"},
+      {"1 mouse wheel -3", nullptr},
+      {"1 mouse down left", nullptr},
+      {"1 resize 0 768", "0 is not a window size"},
+      {"1 force-state 9", nullptr},
+      {"1 force-state -1", "-1 is not a state number"},
+      {"1 force-state 4294967296", "4294967296 is not a state number"},
+      {"1 place-player nan nan", "nan is not a finite decimal number"},
+      {"1 place-player 1e400 0", "1e400 is not a finite decimal number"},
+      {"1 place-player -2.5 3e1", nullptr},
+      {"1 spawn boss inf 0", "inf is not a finite decimal number"},
+      {"1 hazard mud 0 +1", "+1 is not a finite decimal number"},
+      {"1 place-enemy -1 0 0", "-1 is not a whole number from 0"},
+      {"1 option globalVolume nan", "nan is not a finite decimal number"},
+      {"1 option globalVolume 0.5", nullptr},
+      {"1 pad axis leftx -inf", "-inf is not a finite decimal number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    Script script;
+    std::string error;
+    EXPECT_EQ(ParseScript(c.line, script, error), c.refusal == nullptr) << error;
+    if (c.refusal) {
+      EXPECT_EQ(error.rfind("line 1: ", 0), 0u) << error;
+      EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
+    }
+  }
+  Script script;
+  std::string error;
+  ASSERT_TRUE(ParseScript("frametime 0.001\n", script, error));
+  EXPECT_GT(script.frameSeconds, 0.0);
 }
 
 }  // namespace

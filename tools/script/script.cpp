@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -50,10 +52,75 @@ bool ParseWhole(const std::string& word, T& value) {
   return IsNumber(word) && result.ec == std::errc() && result.ptr == end;
 }
 
-bool IsMilliseconds(const std::string& word) {
-  char* end = nullptr;
-  const double value = std::strtod(word.c_str(), &end);
-  return end && *end == '\0' && value > 0.0 && value < 60000.0;
+// A whole-text decimal (no sign but a leading minus, no hex, no nan or inf).
+bool ParseDecimal(const std::string& word, double& value) {
+  const char* end = word.data() + word.size();
+  const std::from_chars_result result = std::from_chars(word.data(), end, value, std::chars_format::fixed | std::chars_format::scientific);
+  return !word.empty() && result.ec == std::errc() && result.ptr == end && std::isfinite(value);
+}
+
+// Milliseconds into seconds, for a frame between a microsecond and a
+// minute: shorter ones would round the frame time to zero or make the
+// game's per-second rates overflow. seconds is left alone otherwise.
+bool ParseFrameTime(const std::string& word, double& seconds) {
+  double milliseconds = 0;
+  if (!ParseDecimal(word, milliseconds) || milliseconds < 0.001 || milliseconds >= 60000.0) return false;
+  seconds = milliseconds / 1000.0;
+  return true;
+}
+
+// What the numbers of a timed command must be, so the game never sees one
+// that wraps or overflows what it computes from it. Pixels and notches
+// reach far past any screen and stay far inside an int once scaled.
+struct NumberKind {
+  const char* what;
+  bool decimal;  // a finite decimal; else a whole number from lowest to highest
+  long lowest = 0, highest = 0;
+
+  bool Fits(const std::string& word) const {
+    double number = 0;
+    if (decimal) return ParseDecimal(word, number);
+    long value = 0;
+    const char* end = word.data() + word.size();
+    const std::from_chars_result result = std::from_chars(word.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end && value >= lowest && value <= highest;
+  }
+};
+constexpr NumberKind kVirtualKey{"a virtual-key code from 0 to 255", false, 0, 255};
+constexpr NumberKind kPixels{"a whole number of pixels from -100000 to 100000", false, -100000, 100000};
+constexpr NumberKind kNotches{"a whole number of notches from -100000 to 100000", false, -100000, 100000};
+constexpr NumberKind kWindowSize{"a window size from 1 to 16384 pixels", false, 1, 16384};
+// States past the nine are taken: they show how the game meets one.
+constexpr NumberKind kState{"a state number from 0 to 2147483647", false, 0, INT_MAX};
+constexpr NumberKind kIndex{"a whole number from 0", false, 0, LONG_MAX};
+constexpr NumberKind kFinite{"a finite decimal number", true};
+
+// One row per command (and its first word where that decides): the words,
+// counted from the command's name, that hold numbers of one kind.
+struct NumberRule {
+  const char* command;
+  const char* first;  // the first argument it applies to; empty for any
+  std::size_t from, to;
+  const NumberKind* kind;
+};
+constexpr NumberRule kNumberRules[] = {
+    {"key", "", 2, 2, &kVirtualKey},        {"mouse", "move", 2, 3, &kPixels},
+    {"mouse", "warp", 2, 3, &kPixels},      {"mouse", "motion", 2, 3, &kPixels},
+    {"mouse", "wheel", 2, 2, &kNotches},     {"pad", "axis", 3, 3, &kFinite},
+    {"resize", "", 1, 2, &kWindowSize},     {"force-state", "", 1, 1, &kState},
+    {"place-player", "", 1, 2, &kFinite},   {"spawn", "", 2, 3, &kFinite},
+    {"hazard", "", 2, 3, &kFinite},         {"place-enemy", "", 1, 1, &kIndex},
+    {"place-enemy", "", 2, 3, &kFinite},    {"option", "", 2, 2, &kFinite},
+};
+
+// Empty when every number of the command fits its kind, else the message.
+std::string BadNumber(const std::vector<std::string>& command) {
+  for (const NumberRule& rule : kNumberRules) {
+    if (command[0] != rule.command || (*rule.first && command[1] != rule.first)) continue;
+    for (std::size_t i = rule.from; i <= rule.to && i < command.size(); ++i)
+      if (!rule.kind->Fits(command[i])) return command[i] + " is not " + rule.kind->what;
+  }
+  return {};
 }
 
 }  // namespace
@@ -71,8 +138,7 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
         error = where + "seed " + words[1] + " is larger than 4294967295";
         return false;
       }
-    } else if (words[0] == "frametime" && words.size() == 2 && IsMilliseconds(words[1])) {
-      script.frameSeconds = std::strtod(words[1].c_str(), nullptr) / 1000.0;
+    } else if (words[0] == "frametime" && words.size() == 2 && ParseFrameTime(words[1], script.frameSeconds)) {
     } else if (words[0] == "settings" && words.size() == 2) {
       script.settingsFile = words[1];
     } else if (words[0] == "report" && words.size() > 1) {
@@ -86,12 +152,17 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
         error = where + "unknown command or wrong number of arguments: " + line;
         return false;
       }
+      const std::vector<std::string> command(words.begin() + 1, words.end());
+      if (const std::string bad = BadNumber(command); !bad.empty()) {
+        error = where + bad + ": " + line;
+        return false;
+      }
       uint64_t frame = 0;
       if (!ParseWhole(words[0], frame)) {
         error = where + "frame " + words[0] + " is larger than " + std::to_string(UINT64_MAX);
         return false;
       }
-      script.commands.push_back({frame, {words.begin() + 1, words.end()}, lineNumber});
+      script.commands.push_back({frame, command, lineNumber});
     } else {
       error = where + "not a setting or a timed command: " + line;
       return false;

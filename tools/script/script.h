@@ -30,6 +30,8 @@
 //   <f> remove-enemies              takes every enemy out of the running game, unpaid
 //   <f> hazards clear, hazard <kind> <x> <z>, option <slider> <value>
 //                                   see scene_commands.h
+// A number a command cannot take (a key code past 255, pixels past ±100000,
+// a position that is nan or inf, ...) refuses the script with its line.
 #pragma once
 
 #include <cstdint>
