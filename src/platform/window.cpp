@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/driver_cache.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_native.h"
 
@@ -191,6 +192,8 @@ Window::Window(std::unique_ptr<Native> nativeWindow) : native(std::move(nativeWi
 std::unique_ptr<Window> Window::Create(const char* title, int layoutWidth, int layoutHeight, bool fullscreen) {
   // The pad is read like a device, whatever window has the focus.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  // The driver reads its cache settings when the video system loads it.
+  TurnOffDriverCacheThatCannotWrite();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "Cannot start the video system: %s\n", SDL_GetError());
     return nullptr;
