@@ -188,6 +188,7 @@ class Game {
   // Game over.
   BetterTextElement* scoreText = nullptr;
   BetterTextElement* highScoreText = nullptr;
+  BetterTextElement* scoreNotKeptText = nullptr;
   BetterButtonElement* gameOverMainMenuButton = nullptr;
   // Hit-indicator arrows.
   BetterImageElement* downArrow = nullptr;
@@ -318,6 +319,7 @@ class Game {
   void LeaveShop();
   void UpdateGameOver();
   void HideArenaOverlays();
+  void KeepTheScore();
   void ReleaseWorld();
   void LeaveCredits();
   bool EscapeHeld() const;

@@ -108,6 +108,6 @@ std::string HighScoreTableText(const std::vector<HighScoreEntry>& highScores) {
 
 std::string HighScoresTemporaryPath(const std::string& path) { return SaveTemporaryPath(path); }
 
-bool SaveHighScores(const std::vector<HighScoreEntry>& highScores, const std::string& path) {
-  return ReplaceSavedFile(path, FormatEntries(highScores));
+bool SaveHighScores(const std::vector<HighScoreEntry>& highScores, const std::string& path, std::string& error) {
+  return ReplaceSavedFile(path, FormatEntries(highScores), error);
 }

@@ -38,10 +38,11 @@ void LoadHighScores(std::vector<HighScoreEntry>& highScores, const std::string& 
 // one. The table is never shortened.
 void InsertHighScore(std::vector<HighScoreEntry>& highScores, int32_t score, const std::string& name);
 
-// Rewrites the file from highScores. Tabs and line breaks inside a name are
-// written as spaces so each entry reads back as one line. Returns false when
-// the file could not be replaced; the old file is then left as it was.
-bool SaveHighScores(const std::vector<HighScoreEntry>& highScores, const std::string& path = DefaultHighScoresPath());
+// Rewrites the file at path from highScores. Tabs and line breaks inside a
+// name are written as spaces so each entry reads back as one line. Returns
+// false with error ("cannot write <path>: <system error>") when the file
+// could not be replaced; the old file is then left as it was.
+bool SaveHighScores(const std::vector<HighScoreEntry>& highScores, const std::string& path, std::string& error);
 
 // The game-over page's table: one line per entry of the first ten, rank,
 // ".", seven blanks, score, six blanks, name, line feed.

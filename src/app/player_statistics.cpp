@@ -52,9 +52,10 @@ std::string FormatPlayerStatistics(const PlayerStatistics& s, const std::string&
   return out.str();
 }
 
-bool WritePlayerStatistics(const PlayerStatistics& statistics, const std::string& userName,
-                           const std::string& folder) {
+bool WritePlayerStatistics(const PlayerStatistics& statistics, const std::string& userName, const std::string& folder,
+                           std::string& error) {
   // Renamed over the old file, so a link of that name is replaced, never
   // written through.
-  return ReplaceSavedFile(folder + "/" + StatisticsFileName(userName), FormatPlayerStatistics(statistics, userName));
+  return ReplaceSavedFile(folder + "/" + StatisticsFileName(userName), FormatPlayerStatistics(statistics, userName),
+                          error);
 }

@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/user_folders.h"
-
 struct WeaponStatistics {
   int32_t kind = 0;          // 0 pistol, 1 submachine gun, 2 machine gun
   float secondsInHand = 0;
@@ -48,7 +46,8 @@ std::string StatisticsFileName(const std::string& userName);
 std::string FormatPlayerStatistics(const PlayerStatistics& statistics, const std::string& userName);
 
 // Replaces StatisticsFileName(userName) inside folder with the formatted
-// text in one step (app/save_file.h). Returns false when the file could not
-// be replaced (the game does not report it); the old file is then kept.
-bool WritePlayerStatistics(const PlayerStatistics& statistics, const std::string& userName,
-                           const std::string& folder = platform::WritableFolder());
+// text in one step (app/save_file.h). Returns false with error ("cannot
+// write <path>: <system error>") when the file could not be replaced; the
+// old file is then kept.
+bool WritePlayerStatistics(const PlayerStatistics& statistics, const std::string& userName, const std::string& folder,
+                           std::string& error);

@@ -32,8 +32,8 @@ void RemoveStaleTemporaries(const std::string& folder, const std::regex& pattern
 
 std::string SaveTemporaryPath(const std::string& path) { return path + "." + std::to_string(getpid()) + ".tmp"; }
 
-bool ReplaceSavedFile(const std::string& path, const std::string& text) {
-  return ReplaceFileContents(path, text, SaveTemporaryPath(path));
+bool ReplaceSavedFile(const std::string& path, const std::string& text, std::string& error) {
+  return ReplaceFileContents(path, text, SaveTemporaryPath(path), error);
 }
 
 void RemoveStaleSaveTemporaries(const std::string& folder) {

@@ -8,9 +8,10 @@
 
 #include <string>
 
-// Replaces the file at path with text. False when it could not be replaced;
-// the old file is then as it was and no temporary is left.
-bool ReplaceSavedFile(const std::string& path, const std::string& text);
+// Replaces the file at path with text. False when it could not be replaced,
+// with error "cannot write <path>: <system error>"; the old file is then as
+// it was and no temporary is left.
+bool ReplaceSavedFile(const std::string& path, const std::string& text, std::string& error);
 
 // The temporary ReplaceSavedFile writes before renaming it over path.
 std::string SaveTemporaryPath(const std::string& path);

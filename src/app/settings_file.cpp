@@ -91,9 +91,5 @@ bool SaveSettings(const Settings& settings, const std::string& path, std::string
     error = "cannot create " + folder.string() + ": " + code.message();
     return false;
   }
-  if (!ReplaceSavedFile(path, FormatSettings(settings))) {
-    error = "cannot write " + path;
-    return false;
-  }
-  return true;
+  return ReplaceSavedFile(path, FormatSettings(settings), error);
 }

@@ -1,6 +1,8 @@
 // The GameOver state: the arena's display goes, the score is entered into
 // the high-score file and the game-over page shows it with the table's
-// first ten entries until the player returns to the main menu.
+// first ten entries (and a line when the file could not take it) until the
+// player returns to the main menu.
+#include <cstdio>
 #include <string>
 
 #include "app/game.h"
@@ -28,11 +30,22 @@ void Game::UpdateGameOver() {
   }
   if (IsShown(gameOverElements)) return;
   scoreText->SetText("You Ended With " + std::to_string(player->points) + " Points!! Try To Do Better Next Time");
-  LoadHighScores(highScores);
-  InsertHighScore(highScores, player->points, platform::GetUserName());
-  SaveHighScores(highScores);
+  KeepTheScore();
   highScoreText->SetText(HighScoreTableText(highScores));
   Expect(ShowGameOver(true), "Failed To Enable Game Over Menu");
+}
+
+// Enters the score into the file. Where the file cannot take it, the page
+// and stderr say so and why, and the table shows the file as it is.
+void Game::KeepTheScore() {
+  LoadHighScores(highScores);
+  InsertHighScore(highScores, player->points, platform::GetUserName());
+  std::string error;
+  if (!SaveHighScores(highScores, DefaultHighScoresPath(), error)) {
+    std::fprintf(stderr, "Gearwrack could not keep the score of this game: %s\n", error.c_str());
+    LoadHighScores(highScores);
+  }
+  scoreNotKeptText->SetText(error.empty() ? "" : "Your score could not be kept: " + error);
 }
 
 // Everything drawn over the arena outside the display's own list. The

@@ -1,12 +1,15 @@
 // Leaving a game for the main menu: the statistics file is written from the
 // player's counters, then every world object goes, each body out of the
 // physics world before its object is destroyed, the physics world last.
+#include <cstdio>
+
 #include "app/game.h"
 #include "app/player_statistics.h"
 #include "audio/positional_sound.h"
 #include "effects/particle_emitter.h"
 #include "enemies/wave_spawner.h"
 #include "platform/system.h"
+#include "platform/user_folders.h"
 #include "player/bullet.h"
 #include "player/player_setup.h"
 #include "player/shop.h"
@@ -59,7 +62,9 @@ void DestroyEmitters(std::vector<ParticleEmitter*>& emitters) {
 
 void Game::TearDownWorld() {
   if (!WorldExists()) return;
-  if (player) WritePlayerStatistics(CountersOf(*player), platform::GetUserName());
+  std::string error;
+  if (player && !WritePlayerStatistics(CountersOf(*player), platform::GetUserName(), platform::WritableFolder(), error))
+    std::fprintf(stderr, "Gearwrack could not keep the statistics of this game: %s\n", error.c_str());
   ReleaseWorld();
 }
 

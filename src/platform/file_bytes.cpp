@@ -24,6 +24,25 @@ void SyncFolderOf(const std::string& path) {
   close(descriptor);
 }
 
+// Creates or truncates path and writes bytes, checking every write, the
+// flush, the sync when asked and the close (a full disk may show only
+// there). False with the system's reason otherwise.
+bool WriteWholeFile(const std::string& path, std::string_view bytes, bool sync, std::string& reason) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) {
+    reason = SystemError();
+    return false;
+  }
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
+                 (!sync || fsync(fileno(file)) == 0);
+  if (!written) reason = SystemError();
+  if (std::fclose(file) != 0 && written) {
+    written = false;
+    reason = SystemError();
+  }
+  return written;
+}
+
 }  // namespace
 
 bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
@@ -55,34 +74,24 @@ bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, st
   return true;
 }
 
-bool ReplaceFileContents(const std::string& path, const std::string& contents, const std::string& temporary) {
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return false;
-  bool written = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
-  written = std::fflush(file) == 0 && fsync(fileno(file)) == 0 && written;
-  written = std::fclose(file) == 0 && written;
-  if (written && std::rename(temporary.c_str(), path.c_str()) == 0) {
+bool ReplaceFileContents(const std::string& path, std::string_view contents, const std::string& temporary,
+                         std::string& error) {
+  std::string reason;
+  if (WriteWholeFile(temporary, contents, true, reason) && std::rename(temporary.c_str(), path.c_str()) == 0) {
     SyncFolderOf(path);
     return true;
   }
+  if (reason.empty()) reason = SystemError();  // the rename's
   std::remove(temporary.c_str());
+  error = "cannot write " + path + ": " + reason;
   return false;
 }
 
 bool WriteFileBytes(const std::string& path, std::string_view bytes, std::string& error) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    error = "cannot write " + path + ": " + SystemError();
-    return false;
-  }
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
-  std::string reason = written ? std::string() : SystemError();
-  if (std::fclose(file) != 0 && written) {
-    written = false;
-    reason = SystemError();
-  }
-  if (!written) error = "cannot write " + path + ": " + reason;
-  return written;
+  std::string reason;
+  if (WriteWholeFile(path, bytes, false, reason)) return true;
+  error = "cannot write " + path + ": " + reason;
+  return false;
 }
 
 bool ByteCursor::Holds(std::uint64_t count, std::uint64_t recordSize) const {

@@ -24,8 +24,10 @@ bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, st
 // Writes contents to temporary (beside path), flushes it to the disk, then
 // renames it over path and syncs the folder: a crash or a full disk leaves
 // either the old file or the new one, never a part. False when any step
-// fails; the temporary is then removed and path left as it was.
-bool ReplaceFileContents(const std::string& path, const std::string& contents, const std::string& temporary);
+// fails, with error "cannot write <path>: <system error>"; the temporary is
+// then removed and path left as it was.
+bool ReplaceFileContents(const std::string& path, std::string_view contents, const std::string& temporary,
+                         std::string& error);
 
 // Creates or truncates the file at path and writes bytes, checking every
 // write and the close (a full disk shows at the close). On failure returns

@@ -34,6 +34,7 @@ class TextFiles : public ::testing::Test {
   }
 
   fs::path folder;
+  std::string error;  // of the last write that failed
 };
 
 TEST_F(TextFiles, CreditsLinesJoinTheirPartsWithSevenSpaces) {
@@ -90,7 +91,7 @@ constexpr const char* kFixtureText =
 TEST_F(TextFiles, StatisticsFileReplacesTheOldOneWithTheFullLayout) {
   const std::string path = Path("PlayerStats(gamma).txt");
   std::ofstream(path) << std::string(5000, 'o');  // a longer old file must not show through
-  ASSERT_TRUE(WritePlayerStatistics(Fixture(), "gamma", folder.string()));
+  ASSERT_TRUE(WritePlayerStatistics(Fixture(), "gamma", folder.string(), error));
   EXPECT_EQ(Read(path), kFixtureText);
 }
 
@@ -99,7 +100,7 @@ TEST_F(TextFiles, StatisticsFileNameStaysInsideTheFolder) {
   const fs::path inner = folder / "inner";
   fs::create_directories(inner / "PlayerStats(.." / "x");
   const std::string hostile = "../x/../../../y";
-  ASSERT_TRUE(WritePlayerStatistics(Fixture(), hostile, inner.string()));
+  ASSERT_TRUE(WritePlayerStatistics(Fixture(), hostile, inner.string(), error));
   const std::string safe = "PlayerStats(.._x_.._.._.._y).txt";
   EXPECT_EQ(StatisticsFileName(hostile), safe);
   EXPECT_EQ(Read((inner / safe).string()).substr(0, 30), "Player Stats(../x/../../../y):");
@@ -110,17 +111,18 @@ TEST_F(TextFiles, StatisticsFileNameStaysInsideTheFolder) {
 
 TEST_F(TextFiles, StatisticsWriteFailureIsReported) {
   fs::create_directories(folder / "PlayerStats(gamma).txt" / "occupied");
-  EXPECT_FALSE(WritePlayerStatistics(Fixture(), "gamma", folder.string()));
+  EXPECT_FALSE(WritePlayerStatistics(Fixture(), "gamma", folder.string(), error));
+  EXPECT_EQ(error.rfind("cannot write " + Path("PlayerStats(gamma).txt") + ": ", 0), 0u) << error;
 }
 
 TEST_F(TextFiles, FailedStatisticsSaveKeepsTheOldFileAndLeavesNoTemporary) {
   const std::string path = Path("PlayerStats(gamma).txt");
   std::ofstream(path) << "the last game's statistics\n";
   fs::create_directory(SaveTemporaryPath(path));  // the temporary cannot be written
-  EXPECT_FALSE(WritePlayerStatistics(Fixture(), "gamma", folder.string()));
+  EXPECT_FALSE(WritePlayerStatistics(Fixture(), "gamma", folder.string(), error));
   EXPECT_EQ(Read(path), "the last game's statistics\n");
   fs::remove(SaveTemporaryPath(path));
-  ASSERT_TRUE(WritePlayerStatistics(Fixture(), "gamma", folder.string()));
+  ASSERT_TRUE(WritePlayerStatistics(Fixture(), "gamma", folder.string(), error));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no temporary left";
 }
 

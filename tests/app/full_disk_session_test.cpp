@@ -1,6 +1,7 @@
 // The real program on a full or read-only disk, each a small file system of
 // the run's own: the driver's shader cache is turned off before it can die
-// on a full disk.
+// on a full disk, and a score the data folder cannot take is said to be
+// lost, on the page and on stderr, while the table shows the file as it is.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +15,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr ScreenPoint kGameOverMainMenuButton{1360, 978};
 
 // Fills the disk, or remounts it read-only (after what setUp put there).
 struct DiskFault {
@@ -69,6 +72,38 @@ TEST_F(FullDiskSession, TheDriversCacheIsTurnedOffWhereItsDiskCannotTakeWrites) 
     EXPECT_EQ(Report().at("final").at("state"), "1");
     EXPECT_EQ(Occurrences(run.messages, "Gearwrack turns the driver's shader cache off for this run: " + cache.folder),
               1u)
+        << run.messages;
+  }
+}
+
+TEST_F(FullDiskSession, AScoreTheDataFolderCannotTakeIsSaidToBeLostAndTheTableShowsTheFile) {
+  const std::string gameFolder = fs::current_path().string();
+  for (const DiskFault& fault : kDiskFaults) {
+    SCOPED_TRACE(fault.name);
+    // The game's folder read-only, so the game keeps its files in the data folder.
+    const SmallFilesystem data{(base / "data").string(), fault.size,
+                               "mkdir \"$fs/gearwrack\" && printf 'alpha\\t500\\nbeta\\t200\\n' > "
+                               "\"$fs/gearwrack/HighScores.txt\" && mount --bind \"$PWD\" \"$PWD\" && "
+                               "mount -o remount,ro,bind \"$PWD\" && " +
+                                   std::string(fault.setUp)};
+    const ToolRun run =
+        Play(data,
+             "seed 3\nframetime 100\nreport state text:scoreNotKeptText text:highScoreText highScores\n" +
+                 SkipSplash() + ClickAt(5, kStartButton) + "12 set points 300\n14 set health 0\n16 dump\n" +
+                 ClickAt(18, kGameOverMainMenuButton) + "22 quit\n",
+             {{}, {"XDG_DATA_HOME=" + data.folder, "ALSOFT_DRIVERS=null"}, gameFolder});
+    ASSERT_EQ(run.status, 0) << run.messages;
+    const std::string file = data.folder + "/gearwrack/HighScores.txt";
+    const std::string why = "cannot write " + file + ": " + fault.systemError;
+    ExpectFields(Report(), "frame 16",
+                 {{"state", "6"},
+                  {"text:scoreNotKeptText", "Your score could not be kept: " + why},
+                  {"text:highScoreText", "1.       500      alpha\\n2.       200      beta\\n"},
+                  {"highScores", "alpha\\t500\\nbeta\\t200\\n"}});
+    EXPECT_NE(run.messages.find("Gearwrack could not keep the score of this game: " + why), std::string::npos)
+        << run.messages;
+    EXPECT_NE(run.messages.find("Gearwrack could not keep the statistics of this game: cannot write " + data.folder),
+              std::string::npos)
         << run.messages;
   }
 }

@@ -50,6 +50,7 @@ TEST_F(GameOver, ScoreEntersTheTableAndMainMenuStartsAfresh) {
   const ReportSections r = RunScript(
       std::string("seed 3\nframetime 100\n") +
       "report state world health page:gameOver page:hud page:mainMenu text:scoreText text:highScoreText "
+      "text:scoreNotKeptText "
       "highScores visible:cursorImage visible:lowHealthOverlay cursor sound:menu sound:battle\n" +
       SkipSplash() + ClickAt(5, kStartButton) + "12 set points 300\n12 set health 50\n14 set health 0\n16 dump\n" +
       shot + ClickAt(18, kGameOverMainMenuButton) + "22 dump\n" + ClickAt(25, kStartButton) +
@@ -65,6 +66,7 @@ TEST_F(GameOver, ScoreEntersTheTableAndMainMenuStartsAfresh) {
                 {"cursor", "960,200"},
                 {"text:scoreText", "You Ended With 300 Points!! Try To Do Better Next Time"},
                 {"text:highScoreText", "1.       500      alpha\\n2.       300      " + me + "\\n3.       200      beta\\n"},
+                {"text:scoreNotKeptText", ""},
                 {"highScores", "alpha\\t500\\n" + me + "\\t300\\nbeta\\t200\\n"}});
   ExpectFields(r, "frame 22",
                {{"state", "1"}, {"world", "0"}, {"page:mainMenu", "1"}, {"page:gameOver", "0"},

@@ -36,7 +36,7 @@ class HighScores : public ::testing::Test {
   void EndGame(std::vector<HighScoreEntry>& table, int32_t score, const std::string& name) const {
     LoadHighScores(table, file);
     InsertHighScore(table, score, name);
-    ASSERT_TRUE(SaveHighScores(table, file));
+    ASSERT_TRUE(SaveHighScores(table, file, error));
   }
   std::vector<std::string> FolderNames() const {
     std::vector<std::string> names;
@@ -46,6 +46,7 @@ class HighScores : public ::testing::Test {
 
   fs::path folder;
   std::string file;
+  mutable std::string error;  // of the last save that failed
 };
 
 std::string Describe(const std::vector<HighScoreEntry>& table) {
@@ -111,7 +112,7 @@ TEST_F(HighScores, DamagedLinesAreSkippedAndSoundOnesSurviveTheNextSave) {
     std::vector<HighScoreEntry> table;
     LoadHighScores(table, file);
     EXPECT_EQ(Describe(table), c.table) << c.what;
-    ASSERT_TRUE(SaveHighScores(table, file));
+    ASSERT_TRUE(SaveHighScores(table, file, error));
     LoadHighScores(table, file);
     EXPECT_EQ(Describe(table), c.table) << c.what << ", after saving";
   }
@@ -137,7 +138,7 @@ TEST_F(HighScores, UnreadablePathGivesAnEmptyTable) {
 TEST_F(HighScores, NameWithTabsAndLineBreaksStaysOneEntry) {
   std::vector<HighScoreEntry> table;
   InsertHighScore(table, 40, "a\tb\nc\rd");
-  ASSERT_TRUE(SaveHighScores(table, file));
+  ASSERT_TRUE(SaveHighScores(table, file, error));
   LoadHighScores(table, file);
   EXPECT_EQ(Describe(table), "1:a b c d=40 ");
 }
@@ -153,14 +154,15 @@ TEST_F(HighScores, FailedSaveKeepsTheOldFile) {
   WriteFile("alpha\t500\n");
   fs::create_directory(HighScoresTemporaryPath(file));  // the temporary cannot be created
   std::vector<HighScoreEntry> table{{1, 900, "gamma"}};
-  EXPECT_FALSE(SaveHighScores(table, file));
+  EXPECT_FALSE(SaveHighScores(table, file, error));
+  EXPECT_EQ(error.rfind("cannot write " + file + ": ", 0), 0u) << error;
   EXPECT_EQ(ReadFile(), "alpha\t500\n");
 }
 
 TEST_F(HighScores, FailedRenameRemovesTheTemporary) {
   fs::create_directories(fs::path(file) / "occupied");  // the table's name is taken by a folder
   std::vector<HighScoreEntry> table{{1, 900, "gamma"}};
-  EXPECT_FALSE(SaveHighScores(table, file));
+  EXPECT_FALSE(SaveHighScores(table, file, error));
   EXPECT_EQ(FolderNames(), std::vector<std::string>{kHighScoresFile});
 }
 

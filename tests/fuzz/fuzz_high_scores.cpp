@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   InsertHighScore(table, score, "fuzz\tplayer\r\n");
   CheckRanks(table);
   const std::string saved = fuzz::InputFile({}, "Saved.txt");
-  FUZZ_CHECK(SaveHighScores(table, saved));
+  std::string error;
+  FUZZ_CHECK(SaveHighScores(table, saved, error));
   std::vector<HighScoreEntry> reloaded;
   LoadHighScores(reloaded, saved);
   FUZZ_CHECK(SameTable(reloaded, AsStored(table)));

@@ -68,6 +68,7 @@ BaseUIElement* NamedElement(Game& g, const std::string& name) {
       {"cursorImage", g.cursorImage},
       {"scoreText", g.scoreText},
       {"highScoreText", g.highScoreText},
+      {"scoreNotKeptText", g.scoreNotKeptText},
       {"countdownText", g.countdownText},
       {"surviveText", g.surviveText},
       {"freezeText", g.freezeText},
