@@ -74,14 +74,15 @@ void CivilFromDays(long days, int& month, int& day) {
   month = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 2 : shiftedMonth - 10);
 }
 
-void WriteAll(int fd, const char* text) {
+bool WriteAll(int fd, const char* text) {
   size_t left = std::strlen(text);
   while (left > 0) {
     const ssize_t written = write(fd, text, left);
-    if (written <= 0) return;
+    if (written <= 0) return false;
     text += written;
     left -= static_cast<size_t>(written);
   }
+  return true;
 }
 
 void OnFatalSignal(int signalNumber, siginfo_t* info, void*) {
@@ -106,10 +107,13 @@ void OnFatalSignal(int signalNumber, siginfo_t* info, void*) {
       w.Text(") at address ");
       w.Hex(reinterpret_cast<uintptr_t>(info ? info->si_addr : nullptr));
       w.Text("\nBacktrace:\n");
-      WriteAll(fd, line);
+      const bool headed = WriteAll(fd, line);
       void* frames[64];
       backtrace_symbols_fd(frames, backtrace(frames, 64), fd);
+      // A disk that took nothing (full, or over the size limit) leaves no empty report.
+      const bool kept = headed && fsync(fd) == 0;
       close(fd);
+      if (!kept) unlinkat(folderFd, name, 0);
     }
   }
   // The handler was reset to the default on entry: re-raising ends the

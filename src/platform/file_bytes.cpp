@@ -1,6 +1,7 @@
 #include "platform/file_bytes.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,13 +27,17 @@ void SyncFolderOf(const std::string& path) {
 
 // Creates or truncates path and writes bytes, checking every write, the
 // flush, the sync when asked and the close (a full disk may show only
-// there). False with the system's reason otherwise.
+// there). False with the system's reason otherwise; a regular file it made
+// or emptied is then removed, so a failed write leaves no empty or partial
+// file (a device such as /dev/full stays).
 bool WriteWholeFile(const std::string& path, std::string_view bytes, bool sync, std::string& reason) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) {
     reason = SystemError();
     return false;
   }
+  struct stat status {};
+  const bool regular = fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode);
   bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
                  (!sync || fsync(fileno(file)) == 0);
   if (!written) reason = SystemError();
@@ -40,6 +45,7 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes, bool sync, 
     written = false;
     reason = SystemError();
   }
+  if (!written && regular) unlink(path.c_str());
   return written;
 }
 

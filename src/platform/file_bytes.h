@@ -31,7 +31,8 @@ bool ReplaceFileContents(const std::string& path, std::string_view contents, con
 
 // Creates or truncates the file at path and writes bytes, checking every
 // write and the close (a full disk shows at the close). On failure returns
-// false with error "cannot write <path>: <system error>".
+// false with error "cannot write <path>: <system error>", and the regular
+// file it made or emptied is removed rather than left empty or partial.
 bool WriteFileBytes(const std::string& path, std::string_view bytes, std::string& error);
 
 class ByteCursor {

@@ -25,7 +25,8 @@ std::string GetUserName();
 // the local time ("%A_%b%d_%I%M%p.mdmp", e.g. "Sunday_Dec20_07PM.mdmp")
 // into folder (opened now; the current directory if it cannot be), then let
 // the signal end the process as it would have. The report holds the signal,
-// the faulting address and a backtrace.
+// the faulting address and a backtrace; one the disk took nothing of (full,
+// or past the file size limit) is removed rather than left empty.
 void InstallCrashReporter(const std::string& folder = ".");
 
 // The report name for a broken-down local time, as the handler forms it.

@@ -1,6 +1,7 @@
 // The real program on a full or read-only disk, each a small file system of
 // the run's own: the driver's shader cache is turned off before it can die
-// on a full disk, and a score the data folder cannot take is said to be
+// on a full disk, a report, screenshot or picture the disk cannot take
+// leaves no empty file, and a score the data folder cannot take is said to be
 // lost, on the page and on stderr, while the table shows the file as it is.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -73,6 +74,32 @@ TEST_F(FullDiskSession, TheDriversCacheIsTurnedOffWhereItsDiskCannotTakeWrites) 
     EXPECT_EQ(Occurrences(run.messages, "Gearwrack turns the driver's shader cache off for this run: " + cache.folder),
               1u)
         << run.messages;
+  }
+}
+
+TEST_F(FullDiskSession, AnOutputTheDiskCannotTakeLeavesNoFile) {
+  const SmallFilesystem disk{(base / "disk").string(), kDiskFaults[0].size, kDiskFaults[0].setUp};
+  const std::string quit = (base / "quit.script").string(), shoot = (base / "shoot.script").string();
+  std::ofstream(quit) << "2 quit\n";
+  std::ofstream(shoot) << "1 screenshot " + disk.folder + "/shot.png\n3 quit\n";
+  const struct {
+    const char* what;
+    std::string program;
+    std::vector<std::string> arguments;
+    std::string written;
+  } cases[] = {
+      {"report", "./gearwrack-script", {quit, disk.folder + "/report.txt"}, disk.folder + "/report.txt"},
+      {"screenshot", "./gearwrack-script", {shoot, (base / "shoot.report").string()}, disk.folder + "/shot.png"},
+      {"viewer picture", "../tools/gearwrack-view", {"Assets/RobotAttack.mesh", disk.folder + "/view.png"},
+       disk.folder + "/view.png"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ToolRun run = RunOnSmallFilesystem(disk, c.program, c.arguments, {{}, {"ALSOFT_DRIVERS=null"}});
+    EXPECT_EQ(run.status, 3) << run.messages;
+    EXPECT_NE(run.messages.find("cannot write " + c.written + ": No space left on device"), std::string::npos)
+        << run.messages;
+    EXPECT_EQ(FilesLeft(run), "fill ");
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,6 +81,32 @@ TEST(CrashReport, SegmentationFaultWritesAReportAndStillKills) {
     std::filesystem::remove_all(folder);
     munmap(page, 4096);
   }
+}
+
+
+// A disk that takes nothing, as a file size limit of zero makes one: the
+// report it could not hold is removed, not left empty, and the signal still
+// ends the process.
+TEST(CrashReport, ADiskThatTakesNothingLeavesNoEmptyReport) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("crash-full-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    platform::InstallCrashReporter(folder.string());
+    signal(SIGXFSZ, SIG_IGN);  // writes past the limit fail instead of ending the process
+    const rlimit nothing{0, 0};
+    if (setrlimit(RLIMIT_FSIZE, &nothing) != 0) _exit(3);
+    raise(SIGSEGV);
+    _exit(4);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << status;
+  EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+  EXPECT_TRUE(ReportsIn(folder).empty());
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
