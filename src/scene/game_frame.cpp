@@ -112,12 +112,19 @@ void MarkHitSpheres(const SceneDraw& scene, const GameObject& object) {
   for (const HitSphere& hit : object.hitSpheres) scene.debugLines.AddSphereCross(hit.center, hit.radius);
 }
 
-// Barrels and mud pits: culled by sphere 0, drawn where their body sits.
+// The floor is drawn one unit above the physics floor (y = 0), where the
+// player's body rests and its feet stand. Tall things on the physics floor
+// (barrels, trees) only sink a little into it; a mud pit, a few hundredths
+// thick, would vanish under it, so it lies on the drawn floor instead.
+constexpr float kDrawnFloorHeight = 1.0f;
+
+// Barrels and mud pits: culled by sphere 0, drawn where their body sits,
+// raised by `lift`.
 template <class Object>
-void DrawFixedObjects(const SceneDraw& scene, const std::vector<Object*>& objects) {
+void DrawFixedObjects(const SceneDraw& scene, const std::vector<Object*>& objects, float lift = 0.0f) {
   for (Object* object : objects) {
     if (!SphereVisible(scene, *object, 0)) continue;
-    DrawStatic(scene, scene.OpaqueStatic(), *object, BodyTranslation(*object));
+    DrawStatic(scene, scene.OpaqueStatic(), *object, xm::Translation(BodyPosition(*object) + glm::vec3(0.0f, lift, 0.0f)));
     MarkHitSpheres(scene, *object);
   }
 }
@@ -363,7 +370,7 @@ bool Renderer::RenderGame(Player* player, const std::vector<Bullet*>& projectile
     DrawFixedObjects(scene, explosiveBarrels);
     DrawFixedObjects(scene, freezeBarrels);
     DrawPickups(scene, pickups);
-    DrawFixedObjects(scene, mudPits);
+    DrawFixedObjects(scene, mudPits, kDrawnFloorHeight);
     probe.Mark("debris, barrels, pickups, mud");
     DrawFixedScene(scene, *ground, *background, *escapePods);
     probe.Mark("ground, background, pods");

@@ -1,6 +1,6 @@
 // The arena's hazards and the decoy in the real game through scripted
 // sessions: a shot explosive barrel blasts the player and leaves a fire that
-// burns whoever walks into it and then goes out, mud slows, a freeze barrel
+// burns whoever walks into it and then goes out, mud shows and slows, a freeze barrel
 // freezes the player and a robot, the decoy draws the robots and expires,
 // and the countdown beep keeps to the volume options. With GEARWRACK_DOCS_DIR set, the pictures are
 // written there for the README.
@@ -33,6 +33,12 @@ int HologramPixels(const std::string& path) {
 // Flame colour: bright red-orange-yellow.
 int FlamePixels(const std::string& path) {
   return MiddlePixels(path, [](const std::uint8_t* p) { return p[0] > 200 && p[1] > 60 && p[2] < 120 && p[0] > p[2] + 120; });
+}
+
+// Mud brown, lit or in shade: red over green over blue, darker than the
+// yellow and orange of the HUD and the flames.
+int MudPixels(const std::string& path) {
+  return MiddlePixels(path, [](const std::uint8_t* p) { return p[0] < 200 && p[0] > p[1] + 15 && p[1] > p[2] + 10; });
 }
 
 // 40 frames a second: bullets fly 7.5 units a frame, so a barrel 9 units
@@ -77,6 +83,24 @@ TEST(HazardsSession, AShotBarrelBlastsThePlayerAndLeavesAFireThatBurnsAndGoesOut
   EXPECT_EQ(later.at("playerHealth"), "461") << "3 every 1.5 s since the player walked in";
   EXPECT_EQ(later.at("playerBurning"), "1") << "the burn lasts 10 s";
   EXPECT_EQ(r.at("final").at("missingFiles"), "0");
+}
+
+// Two pits ahead of the player with the camera tilted down onto them: both
+// are drawn, and the player wading into one slows down.
+TEST(HazardsSession, MudPitsAheadAreDrawnAndSlowThePlayer) {
+  const std::string grass = ScratchPath("hazard-no-mud.png"), mud = PicturePath("hazard-mud.png");
+  std::string tilt;
+  for (int frame = 12; frame < 16; ++frame) tilt += std::to_string(frame) + " mouse motion 0 200\n";
+  const ReportSections r = RunScript("seed 3\nreport cameraPitch mudPits playerInMud\n" + SkipSplash() +
+                                     ClickAt(5, kStartButton) + "10 hazards clear\n" + tilt +
+                                     "20 screenshot " + grass + "\n21 hazard mud -3 -5\n21 hazard mud 3 -10\n"
+                                     "24 screenshot " + mud + "\n24 dump\n25 place-player -3 -5\n27 dump\n28 quit\n");
+  const auto& shown = r.at("frame 24");
+  EXPECT_GT(std::stof(shown.at("cameraPitch")), 0.7f) << "looking down onto the ground ahead";
+  EXPECT_EQ(shown.at("mudPits"), "2 -3.000000,-5.000000 3.000000,-10.000000");
+  EXPECT_LT(MudPixels(grass), 100) << "grass only before the pits are laid";
+  EXPECT_GT(MudPixels(mud), 5000) << "both pits show ahead of the player";
+  EXPECT_EQ(r.at("frame 27").at("playerInMud"), "1");
 }
 
 // 20 frames a second; the wave starts 5 s in (frame 108). A shot flies
