@@ -34,6 +34,9 @@ bool Drone::Setup(gpu::Device* gpuDevice, const std::string& meshPath, const glm
   LoadModel(meshPath, device);
   if (!model) return false;
   body->position = spawnPosition;
+  // Rising from a spawn point or hovering, a drone flies through the
+  // player: being immovable, it would otherwise lift the player with it.
+  body->collidesWithPlayer = false;
   AddHitSphere(spawnPosition + kHitSphereOffset, kHitSphereRadius);
   speed = DrawChaseGain();
   hoverTarget = NewHoverPoint();

@@ -45,8 +45,9 @@ class Drone : public Enemy {
 
   Drone(platform::AudioEngine* engine, DroneKind droneKind);
 
-  // Health 15 * wave + 50, the mesh, the spawn position, the hit sphere, a
-  // random chase gain in [0.2, 1.0] and the first hover point. A mesh that
+  // Health 15 * wave + 50, the mesh, the spawn position (a body that passes
+  // through the player), the hit sphere, a random chase gain in [0.2, 1.0]
+  // and the first hover point. A mesh that
   // does not load leaves an invisible drone that still plays.
   bool Setup(gpu::Device* device, const std::string& meshPath, const glm::vec3& spawnPosition, uint32_t waveNumber);
   using Enemy::Setup;

@@ -4,6 +4,7 @@
 
 #include "player/player.h"
 #include "player/player_pose.h"
+#include "world/arena_bounds.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ void Player::Update(float dt, gpu::Device* device) {
   health = std::max(health, 0);
   gold = std::max(gold, 0);
   body->position.y = std::max(body->position.y, kGroundHeight);
+  body->position = InsideWalls(body->position, body->box.halfExtents.x);
   if (upperClip && walkClip) {
     FinishActionClip(dt);
     AnimateLayers(dt);

@@ -1,5 +1,7 @@
 #include "world/arena_bounds.h"
 
+#include <algorithm>
+
 #include "world/physics_world.h"
 
 namespace {
@@ -27,6 +29,11 @@ ArenaBounds CreateArenaBounds(PhysicsWorld& world) {
   world.AddBoundsBody(bounds.ground.get());
   for (const auto& wall : bounds.walls) world.AddBoundsBody(wall.get());
   return bounds;
+}
+
+glm::vec3 InsideWalls(const glm::vec3& position, float halfWidth) {
+  const float reach = kWallInnerFace - halfWidth;
+  return {std::clamp(position.x, -reach, reach), position.y, std::clamp(position.z, -reach, reach)};
 }
 
 void RemoveArenaBounds(PhysicsWorld& world, const ArenaBounds& bounds) {

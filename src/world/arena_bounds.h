@@ -17,6 +17,15 @@ struct ArenaBounds {
   std::array<std::unique_ptr<RigidbodyVolume>, 4> walls;
 };
 
+// The walls' inner faces stand at +-kWallInnerFace on x and on z.
+inline constexpr float kWallInnerFace = 56.356f;
+
+// `position` moved in on x and z until a body `halfWidth` wide on each side
+// clears the walls' inner faces; y is kept. The walls are only 20 units
+// high, so this is what holds a body that got above them (carried up by a
+// crowd or a drone) inside the arena.
+glm::vec3 InsideWalls(const glm::vec3& position, float halfWidth);
+
 // Builds the ground and the walls and adds them to the bounds list, ground
 // first, then walls 0 to 3.
 ArenaBounds CreateArenaBounds(PhysicsWorld& world);

@@ -87,6 +87,8 @@ glm::vec3 PhysicsWorld::ClearOfBodies(const glm::vec3& point, float radius, cons
 
 void PhysicsWorld::TestPair(RigidbodyVolume* a, RigidbodyVolume* b) {
   if (!a->HasVolume() || !b->HasVolume()) return;
+  // The player is listed as an obstacle too, so both of its pair tests meet here.
+  if ((a == playerBody && !b->collidesWithPlayer) || (b == playerBody && !a->collidesWithPlayer)) return;
   CollisionResult result = FindCollision(*a, *b);
   if (!result.colliding) return;
   pairA.push_back(a);

@@ -5,7 +5,8 @@
 // Lists hold non-owning pointers; a body may sit in several. A body must be
 // removed from every list it was added to before it is deleted. Only these
 // pairs are ever tested: bounds against the player and the enemies, obstacles
-// against the player and the enemies, enemies against the player, each within
+// against the player and the enemies, enemies against the player (unless
+// the enemy's body says it passes through the player), each within
 // a distance gate: 70 units from a bound's box, 10 between an obstacle's and
 // the other body's positions, 15 between an enemy's and the player's.
 // Enemies never collide with each other; bullets (dynamic only) collide with

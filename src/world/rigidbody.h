@@ -71,6 +71,9 @@ class RigidbodyVolume : public Rigidbody {
   glm::mat3 renderRotation{1.0f};
   glm::vec3 angularVelocity{0.0f};
   glm::vec3 torques{0.0f};
+  // False for a body that passes through the player (a drone, which no
+  // push can move and which would carry the player off).
+  bool collidesWithPlayer = true;
   // Game data (a bullet's flight, the player's aim); physics ignores it.
   glm::vec3 direction{0.0f};
   // Seconds, counted down by every Update.

@@ -42,6 +42,28 @@ TEST_F(PlayerUpdate, BodyBelowTheGroundIsPutBackAndTheHurtBoxFollows) {
   EXPECT_EQ(player->listener->position, player->body->position);
 }
 
+// The walls' inner faces stand at +-56.356; the player's box is 1 wide on
+// each side of its body. Pushed past a wall, at any height, the player is
+// put back inside it.
+TEST_F(PlayerUpdate, BodyBeyondAWallIsPutBackInsideAtAnyHeight) {
+  struct Case {
+    glm::vec3 from, to;
+  };
+  const Case cases[] = {
+      {{70.0f, 1.0f, 0.0f}, {55.356f, 1.0f, 0.0f}},         // through the +x wall
+      {{-3.0f, 30.0f, -90.0f}, {-3.0f, 30.0f, -55.356f}},   // above the -z wall
+      {{-60.0f, 22.0f, 58.0f}, {-55.356f, 22.0f, 55.356f}}, // over a corner
+      {{55.0f, 1.0f, -55.0f}, {55.0f, 1.0f, -55.0f}},       // inside, against both walls
+  };
+  for (const Case& c : cases) {
+    player->body->position = c.from;
+    player->Update(0.01f, nullptr);
+    EXPECT_NEAR(player->body->position.x, c.to.x, 1e-4f) << c.from.x << "," << c.from.z;
+    EXPECT_EQ(player->body->position.y, c.to.y);
+    EXPECT_NEAR(player->body->position.z, c.to.z, 1e-4f) << c.from.x << "," << c.from.z;
+  }
+}
+
 TEST_F(PlayerUpdate, PoisonTicksSixTimesAndEndsAtTenSeconds) {
   player->SetPoisoned();
   const std::vector<int32_t> healths = Run(110, 0.1f);

@@ -89,6 +89,26 @@ TEST(PhysicsWorld, PlayerAgainstItselfCancels) {
   EXPECT_NEAR(player.velocity.y, fall, 1e-5f);
 }
 
+// An immovable enemy (a drone) rising into the player lifts it, unless its
+// body passes through the player: then the player only falls.
+TEST(PhysicsWorld, AnEnemyThatPassesThroughThePlayerLeavesItAlone) {
+  for (const bool collides : {true, false}) {
+    SCOPED_TRACE(collides);
+    PhysicsWorld world;
+    RigidbodyVolume player = MakeBox({0, 6, 0}, {1, 1, 1}, 5.0f);
+    RigidbodyVolume drone = MakeBox({0, 3, 0}, {1, 2.5f, 1}, 0.0f);
+    drone.collidesWithPlayer = collides;
+    world.AddDynamicBody(&player);
+    world.AddObstacleBody(&player);
+    world.SetPlayer(&player);
+    world.AddDynamicBody(&drone);
+    world.AddEnemyBody(&drone);
+    world.Step(kDt);
+    EXPECT_EQ(player.position.y > 6.0f, collides) << player.position.y;
+    EXPECT_EQ(player.position.x, 0.0f);
+  }
+}
+
 // Bullets sit only in the dynamic list: they fly through walls and enemies
 // (game code tests their hits) without gravity or push-out.
 TEST(PhysicsWorld, BulletsCollideWithNothing) {
