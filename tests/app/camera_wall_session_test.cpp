@@ -3,19 +3,11 @@
 // camera on the wall's side; the camera, which would sit 3.5 units behind,
 // inside the wall, stays in front of it and behind the player's box, so the
 // player is in view.
-#include <sstream>
 #include <string>
 
 #include "menu_script.h"
 
 namespace {
-
-glm::vec3 ParseTriple(const std::string& text) {
-  glm::vec3 v(0.0f);
-  char comma = 0;
-  std::istringstream(text) >> v.x >> comma >> v.y >> comma >> v.z;
-  return v;
-}
 
 TEST(CameraWallSession, NearAWallTheCameraStaysBetweenTheWallAndThePlayer) {
   // At yaw 0 the camera looks along -z from the +z side of the player.

@@ -1,19 +1,11 @@
 // Drones near the player through the real game: a drone released right
 // under the player rises through it and leaves the player standing where
 // it was.
-#include <sstream>
 #include <string>
 
 #include "menu_script.h"
 
 namespace {
-
-glm::vec3 ParseTriple(const std::string& text) {
-  glm::vec3 v(0.0f);
-  char comma = 0;
-  std::istringstream(text) >> v.x >> comma >> v.y >> comma >> v.z;
-  return v;
-}
 
 TEST(DroneSession, ADroneRisingUnderThePlayerPassesThroughIt) {
   // 20 frames a game second; the wave's countdown keeps the arena empty.

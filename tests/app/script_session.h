@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "script_runner.h"
 
 using ReportSections = std::map<std::string, std::map<std::string, std::string>>;
@@ -26,6 +28,14 @@ inline ReportSections ParseReport(const std::string& report) {
     }
   }
   return sections;
+}
+
+// A report's x,y,z value (a position).
+inline glm::vec3 ParseTriple(const std::string& text) {
+  glm::vec3 v(0.0f);
+  char comma = 0;
+  std::istringstream(text) >> v.x >> comma >> v.y >> comma >> v.z;
+  return v;
 }
 
 using Expected = std::vector<std::pair<std::string, std::string>>;
