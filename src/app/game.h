@@ -322,6 +322,7 @@ class Game {
   void KeepTheScore();
   void ReleaseWorld();
   void LeaveCredits();
+  void PlaceCredits(int32_t scrolled);
   bool EscapeHeld() const;
   static bool Pressed(platform::ButtonState button) { return button == platform::ButtonState::PRESSED; }
 };

@@ -7,9 +7,10 @@
 void Game::BuildCredits() {
   const float w = static_cast<float>(width);
   ElementList* page = &creditsElements;
-  creditsTitle = AddText(page, {Trunc(w / 2 - 700), 1080}, "GEARWRACK", "Coalition_72");
-  creditsText = AddText(page, {Trunc(w / 2 - 500), 1300}, "Credits", "Coalition_24");
+  creditsTitle = AddText(page, {0, 0}, "GEARWRACK", "Coalition_72");
+  creditsText = AddText(page, {0, 0}, "Credits", "Coalition_24");
   creditsText->SetText(BuildCreditsText());
+  PlaceCredits(0);
   creditsSkipText = AddText(page, {Trunc(w / 2 + 500), 1050}, "Press Escape to Skip", "Coalition_18");
   AddImage(page, {0, 0}, "DrawingStuff/NewMainMenuBackground2.dds");
 }

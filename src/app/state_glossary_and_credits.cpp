@@ -12,8 +12,14 @@ void Game::UpdateGlossary() {
   UpdateMainMenu();
 }
 
-// The title and the text rise two pixels a frame, whatever the frame rate;
-// after ten seconds, Escape or the pad's Start the main menu returns.
+namespace {
+// Two pixels a frame at 60 frames a second: the whole text passes in the
+// page's ten seconds at any frame rate.
+constexpr float kCreditsPixelsPerSecond = 120.0f;
+}  // namespace
+
+// The title and the text rise with the page's time; after ten seconds,
+// Escape or the pad's Start the main menu returns.
 void Game::UpdateCredits(float dt) {
   Blink(*creditsSkipText, dt);
   if (previousState == GameState::MainMenu) {
@@ -23,20 +29,24 @@ void Game::UpdateCredits(float dt) {
     }
     if (!IsShown(creditsElements)) ShowCredits(true);
   }
-  creditsTitle->Move({0, -2});
-  creditsText->Move({0, -2});
   if (EscapeHeld() || Pressed(gamePadTracker.start)) {
     LeaveCredits();
     return;
   }
   creditsTimer += dt;
+  PlaceCredits(Trunc(kCreditsPixelsPerSecond * creditsTimer));
   if (creditsTimer > 10.0f) LeaveCredits();
 }
 
 void Game::LeaveCredits() {
-  const float w = static_cast<float>(width);
   SetState(GameState::MainMenu);
   creditsTimer = 0.0f;
-  creditsTitle->SetPosition({Trunc(w / 2 - 700), 1080});
-  creditsText->SetPosition({Trunc(w / 2 - 500), 1300});
+  PlaceCredits(0);
+}
+
+// The title starts at the bottom edge and the text 220 pixels below it.
+void Game::PlaceCredits(int32_t scrolled) {
+  const float w = static_cast<float>(width);
+  creditsTitle->SetPosition({Trunc(w / 2 - 700), 1080 - scrolled});
+  creditsText->SetPosition({Trunc(w / 2 - 500), 1300 - scrolled});
 }

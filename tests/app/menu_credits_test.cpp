@@ -1,4 +1,4 @@
-// The credits: the text from "Credits.txt" scrolls two pixels a frame and
+// The credits: the text from "Credits.txt" scrolls 120 pixels a second and
 // the page returns to the main menu after ten seconds, or at once on
 // Escape or the pad's Start, with the text put back below the screen.
 #include "menu_script.h"
@@ -11,7 +11,7 @@ constexpr const char* kFields =
 constexpr const char* kTitleStart = "260,1080";
 constexpr const char* kTextStart = "460,1300";
 
-TEST(MenuCredits, ScrollTwoPixelsAFrameAndReturnAfterTenSeconds) {
+TEST(MenuCredits, Scroll120PixelsASecondAndReturnAfterTenSeconds) {
   // Quarter-second frames: the click acts in frame 7 and the credits count
   // 0.25 s from that frame on, so frame 46 is at exactly 10 s and 47 past it.
   const ReportSections r =
@@ -23,9 +23,12 @@ TEST(MenuCredits, ScrollTwoPixelsAFrameAndReturnAfterTenSeconds) {
   EXPECT_EQ(first.at("page:mainMenu"), "0");
   EXPECT_EQ(first.at("sound:menu"), "stopped");
   EXPECT_NE(first.at("text:creditsText").find("Game design"), std::string::npos);
-  EXPECT_EQ(first.at("position:creditsTitle"), "260,1076");  // frames 7 and 8
-  EXPECT_EQ(r.at("frame 9").at("position:creditsTitle"), "260,1074");
-  EXPECT_EQ(r.at("frame 9").at("position:creditsText"), "460,1294");
+  EXPECT_EQ(first.at("position:creditsTitle"), "260,1020");  // frames 7 and 8: half a second
+  EXPECT_EQ(r.at("frame 9").at("position:creditsTitle"), "260,990");
+  EXPECT_EQ(r.at("frame 9").at("position:creditsText"), "460,1210");
+  // After ten seconds at 4 frames a second the text has risen 1200 pixels,
+  // as far as two pixels a frame take it at 60.
+  EXPECT_EQ(r.at("frame 46").at("position:creditsText"), "460,100");
 
   EXPECT_EQ(r.at("frame 46").at("state"), "7");
   const auto& ended = r.at("frame 47");
