@@ -24,16 +24,29 @@ void Game::BuildHud() {
   enemiesLeftText = AddText(hud, {800, 1035}, "Enemies Left", "Coalition_24");
   healthText = AddText(hud, {1800, 948}, "", "Coalition_22");
   totalTimeText = AddText(hud, {Trunc(w / 2 - 100), 0}, "Total Time: ", "Coalition_14");
-  damageBuffText = AddText(hud, {Trunc(w / 4 - 80), Trunc(0.96f * h)}, "", "Coalition_14");
-  ammoBuffText = AddText(nullptr, {Trunc(w / 4 - 80), Trunc(0.91f * h)}, "", "Coalition_14");
+  // Buff icons stack upwards beside the decoy, 50 pixels each; each one's
+  // seconds stand to its right in outlined type.
+  const int32_t buffX = Trunc(0.125f * w + 3 * 50 + 10);
+  const int32_t damageRowY = Trunc(h - 50 - 10), ammoRowY = Trunc(h - 2 * 50 - 15), freezeRowY = Trunc(h - 3 * 50 - 20);
+  const auto buffSeconds = [&](ElementList* page, int32_t rowY) {
+    BetterTextElement* seconds = AddText(page, {buffX + 58, rowY + 12}, "", "Coalition_24");
+    seconds->outline = kBlack;
+    return seconds;
+  };
+  damageBuffText = buffSeconds(hud, damageRowY);
+  ammoBuffText = buffSeconds(nullptr, ammoRowY);
   AddText(nullptr, {Trunc(w / 4 - 80), Trunc(0.91f * h)}, "", "Coalition_14");  // created, never used
-  freezeText = AddText(nullptr, {0, 0}, "", "Coalition_14");
+  freezeText = buffSeconds(nullptr, freezeRowY);
   goldText = AddText(hud, {20, 945}, "", "Coalition_24", kGold);
   ammoText = AddText(hud, {1750, 1000}, "", "Coalition_22");
   roundText = AddText(hud, {30, 975}, "", "Coalition_72", kRed);
-  countdownText = AddText(hud, {Trunc(w / 2 - 25), Trunc(h / 2 + 450)}, "", "Coalition_24");
-  shopPromptText = AddText(nullptr, {Trunc(w / 2 - 200), Trunc(0.75f * h)}, "Press 'E' To Enter The Shop.",
-                           "Coalition_14");
+  // The countdown and the shop prompt never show together; both stand
+  // over the arena in large outlined type.
+  countdownText = AddText(hud, {Trunc(w / 2 - 25), Trunc(0.75f * h)}, "", "Coalition_72");
+  countdownText->outline = kBlack;
+  shopPromptText = AddText(nullptr, {Trunc(w / 2 - 420), Trunc(0.75f * h)}, "Press 'E' To Enter The Shop.",
+                           "Cyberdyne_45");
+  shopPromptText->outline = kBlack;
   surviveText = AddText(nullptr, {Trunc(w / 2 - 300), Trunc(0.2f * h)}, "Survive...", "Coalition_72", kRed);
   pointsText = AddText(hud, {50, 900}, "", "Coalition_24");
   decoyKeyText = AddText(hud, {Trunc(0.125f * w), Trunc(h - 50)}, "Q", "Coalition_24", kBlack);
@@ -42,11 +55,9 @@ void Game::BuildHud() {
   healthIcon = AddImage(hud, {1665, 941}, "DrawingStuff/HealthUI.dds", {42, 42});
   healthBarFill = AddImage(hud, {1670, 947}, kWhiteBox, {235, 30}, kRed);
   healthBarBack = AddImage(hud, {1670, 947}, kWhiteBox, {235, 30}, kGray);
-  // Buff icons stack upwards beside the decoy, 50 pixels each.
-  const int32_t buffX = Trunc(0.125f * w + 3 * 50 + 10);
-  damageBuffIcon = AddImage(nullptr, {buffX, Trunc(h - 50 - 10)}, "DrawingStuff/Buffs/DamageBuff.dds", {50, 50});
-  ammoBuffIcon = AddImage(nullptr, {buffX, Trunc(h - 2 * 50 - 15)}, "DrawingStuff/Buffs/InfiniteAmmo.dds", {50, 50});
-  freezeIcon = AddImage(nullptr, {buffX, Trunc(h - 3 * 50 - 20)}, "DrawingStuff/Buffs/frozenImage.dds", {50, 50});
+  damageBuffIcon = AddImage(nullptr, {buffX, damageRowY}, "DrawingStuff/Buffs/DamageBuff.dds", {50, 50});
+  ammoBuffIcon = AddImage(nullptr, {buffX, ammoRowY}, "DrawingStuff/Buffs/InfiniteAmmo.dds", {50, 50});
+  freezeIcon = AddImage(nullptr, {buffX, freezeRowY}, "DrawingStuff/Buffs/frozenImage.dds", {50, 50});
   decoyIcon = AddImage(hud, {Trunc(0.125f * w + 150 * 0.5f - 80), Trunc(h - 150 - 16)}, "DrawingStuff/Buffs/Decoy.dds",
                        {150, 150});
 

@@ -1,6 +1,7 @@
 // A line (or lines) of text in one of the UIManager's fonts, drawn at its
 // position unrotated at scale 1. The font belongs to the UIManager; a text
-// without a font draws nothing.
+// without a font draws nothing. A text drawn over the arena can have a dark
+// outline, so it reads over any ground, smoke or model behind it.
 #pragma once
 
 #include <string>
@@ -16,4 +17,8 @@ class BetterTextElement : public BaseUIElement {
 
   const SpriteFont* font = nullptr;
   std::string text;
+  // Drawn behind the text, offset by outlineWidth pixels in eight directions, with
+  // the text's own alpha; an outline of alpha 0 is not drawn.
+  UIColor outline{0.0f, 0.0f, 0.0f, 0.0f};
+  int outlineWidth = 2;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -23,16 +24,29 @@ inline std::string PicturePath(const std::string& name) {
   return ScratchPath(name);
 }
 
-// Pixels in the middle of the screen, ahead of the player, whose colour
-// (RGBA bytes) passes the given test.
-template <class ColourTest>
-int MiddlePixels(const std::string& path, ColourTest matches) {
+inline PngImage ReadPicture(const std::string& path) {
   PngImage image;
   std::string error;
   EXPECT_TRUE(ReadPngFile(path, image, error)) << error;
+  return image;
+}
+
+// Pixels of the rectangle [x0, x1) x [y0, y1) whose colour (RGBA bytes)
+// passes the given test.
+template <class ColourTest>
+int CountPixels(const PngImage& image, std::uint32_t x0, std::uint32_t y0, std::uint32_t x1, std::uint32_t y1,
+                ColourTest matches) {
   int count = 0;
-  for (std::uint32_t y = image.height / 3; y < image.height * 5 / 6; ++y)
-    for (std::uint32_t x = image.width / 3; x < image.width * 2 / 3; ++x)
+  for (std::uint32_t y = y0; y < std::min(y1, image.height); ++y)
+    for (std::uint32_t x = x0; x < std::min(x1, image.width); ++x)
       count += matches(&image.pixels[(y * image.width + x) * 4]);
   return count;
+}
+
+// Pixels in the middle of the screen, ahead of the player, whose colour
+// passes the given test.
+template <class ColourTest>
+int MiddlePixels(const std::string& path, ColourTest matches) {
+  const PngImage image = ReadPicture(path);
+  return CountPixels(image, image.width / 3, image.height / 3, image.width * 2 / 3, image.height * 5 / 6, matches);
 }
