@@ -68,7 +68,10 @@ void Shop::SetVisible(bool show) {
 
 bool Shop::IsVisible() const { return !elements.empty() && elements.front()->IsVisible(); }
 
-void Shop::ResetSelection() { selected = &items.at("NULL"); }
+void Shop::ResetSelection() {
+  selected = &items.at("NULL");
+  Refresh();
+}
 
 void Shop::Update(float dt) { prompt->color.a = StepBlink(blinkAlpha, blinkRising, dt); }
 

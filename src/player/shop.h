@@ -42,6 +42,14 @@ enum class ShopItemKind : int32_t {
   None = 7
 };
 
+// The gun an item of the three gun kinds buys or upgrades (the pistol for
+// the others).
+inline WeaponKind GunOf(ShopItemKind kind) {
+  if (kind == ShopItemKind::MachineGun) return WeaponKind::MachineGun;
+  if (kind == ShopItemKind::SubMachineGun) return WeaponKind::SubMachineGun;
+  return WeaponKind::Pistol;
+}
+
 // The cost text's colours: more than the gold held, covered by it, and
 // not for sale at the moment (the buy button is off).
 inline constexpr UIColor kCostTooHigh{1.0f, 0.0f, 0.0f, 1.0f};
@@ -68,7 +76,9 @@ class Shop {
   // the player's gold and health.
   void SetVisible(bool show);
   bool IsVisible() const;
-  // Back to the empty selection; the texts keep what they showed last.
+  // Back to the empty selection, with the page's texts, the buy button
+  // (off) and the preview (none) to match, so a new visit shows nothing
+  // of the last one's.
   void ResetSelection();
   // The prompt's blink, every frame of a visit.
   void Update(float dt);

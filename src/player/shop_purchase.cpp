@@ -24,9 +24,7 @@ void Shop::Select(const std::string& key) {
   switch (selected->kind) {
     case ShopItemKind::MachineGun:
     case ShopItemKind::SubMachineGun: {
-      const WeaponKind gun =
-          selected->kind == ShopItemKind::MachineGun ? WeaponKind::MachineGun : WeaponKind::SubMachineGun;
-      SetLabel(*buyButton, OwnedGun(gun) ? "Upgrade" : "Unlock");
+      SetLabel(*buyButton, OwnedGun(GunOf(selected->kind)) ? "Upgrade" : "Unlock");
       buyButton->SetEnabled(true);
       break;
     }

@@ -9,26 +9,26 @@
 
 namespace {
 
-// The numbers of the stats block.
-struct GunStats {
-  float damage;
-  int32_t maxReserve;
-  int32_t magazineSize;
-  float fireInterval;
-};
+WeaponStats StatsOf(const Weapon& gun) { return {gun.fireInterval, gun.damage, gun.magazineSize, gun.maxReserve}; }
 
-constexpr GunStats kUnownedGun{10.0f, 350, 35, 0.05f};
-// The sub machine gun's preview once the machine gun is owned.
-constexpr GunStats kUnownedAfterMachineGun{20.0f, 400, 30, 0.1f};
-
-GunStats StatsOf(const Weapon& gun) { return {gun.damage, gun.maxReserve, gun.magazineSize, gun.fireInterval}; }
-
-std::string StatsBlock(const std::string& name, const GunStats& gun) {
+// A gun that fires once per trigger pull has no interval to show.
+std::string FireRate(float fireInterval) {
+  if (fireInterval <= 0.0f) return "semi-automatic";
   char rate[32];
-  std::snprintf(rate, sizeof rate, "%f", static_cast<double>(gun.fireInterval));
+  std::snprintf(rate, sizeof rate, "%f", static_cast<double>(fireInterval));
+  return rate;
+}
+
+std::string StatsBlock(const std::string& name, const WeaponStats& gun) {
   return "Weapon: " + name + "\n" + "Damage: " + std::to_string(static_cast<int32_t>(gun.damage)) + "\n" +
          "Reserve Ammo: " + std::to_string(gun.maxReserve) + "\n" + "Clip Ammo: " + std::to_string(gun.magazineSize) +
-         "\n" + "Fire Rate: " + rate;
+         "\n" + "Fire Rate: " + FireRate(gun.fireInterval);
+}
+
+// An owned gun's numbers as they are now, an unowned one's as an unlock
+// gives them.
+WeaponStats ShownStats(const Weapon* owned, WeaponKind kind) {
+  return owned ? StatsOf(*owned) : StartingStatsOf(kind);
 }
 
 struct ItemView {
@@ -60,35 +60,28 @@ bool ReservesFull(const Player& player) {
 
 void Shop::Refresh() {
   if (!selected) return;
-  goldText->SetText("$:" + std::to_string(Gold()));
+  goldText->SetText("$: " + std::to_string(Gold()));
   healthText->SetText("Hp: " + std::to_string(player ? player->health : 0));
   descriptionText->SetText(selected->description);
   const ItemView view = ViewOf(selected->kind);
   previewNumber = view.preview;
 
   switch (selected->kind) {
-    case ShopItemKind::MachineGun: {
-      const Weapon* gun = OwnedGun(WeaponKind::MachineGun);
-      statsText->SetText(StatsBlock(view.name, gun ? StatsOf(*gun) : kUnownedGun));
+    case ShopItemKind::MachineGun:
+    case ShopItemKind::SubMachineGun:
+    case ShopItemKind::Pistol: {
+      const WeaponKind kind = GunOf(selected->kind);
+      statsText->SetText(StatsBlock(view.name, ShownStats(OwnedGun(kind), kind)));
       break;
     }
-    case ShopItemKind::SubMachineGun: {
-      const Weapon* gun = OwnedGun(WeaponKind::SubMachineGun);
-      const GunStats preview = OwnedGun(WeaponKind::MachineGun) ? kUnownedAfterMachineGun : kUnownedGun;
-      statsText->SetText(StatsBlock(view.name, gun ? StatsOf(*gun) : preview));
-      break;
-    }
-    case ShopItemKind::Pistol:
-      if (const Weapon* pistol = OwnedGun(WeaponKind::Pistol)) statsText->SetText(StatsBlock(view.name, StatsOf(*pistol)));
-      break;
     case ShopItemKind::Melee: statsText->SetText("Increase Melee Damage by 5"); break;
     case ShopItemKind::Health: statsText->SetText("Replenish Health back to Max"); break;
     case ShopItemKind::Ammo: statsText->SetText("Replenish Ammo to Max Capacity"); break;
     case ShopItemKind::Super: statsText->SetText("Replenish Super ability if you don't have one."); break;
-    case ShopItemKind::None: break;  // the stats keep what they showed
+    case ShopItemKind::None: statsText->SetText(""); break;
   }
 
-  costText->SetText("Cost: " + std::to_string(selected->price));
+  costText->SetText(selected->kind == ShopItemKind::None ? "" : "Cost: " + std::to_string(selected->price));
   costText->SetColor(Gold() < selected->price ? kCostTooHigh : kCostCovered);
   // The three items that cannot always be bought grey their price while
   // the buy button is off; while it is on, the price says whether the gold
@@ -99,10 +92,17 @@ void Shop::Refresh() {
         buyButton->SetEnabled(true);
         buyButton->label->SetText("Purchase");
       } else {
-        buyButton->label->SetText("Upgrade");
+        // One decoy at a time: the page says so instead of offering one.
+        buyButton->label->SetText("Owned");
         buyButton->SetEnabled(false);
         costText->SetColor(kCostUnavailable);
+        statsText->SetText("Your decoy is ready: use it in the arena, \nthen buy the next one here.");
       }
+      break;
+    case ShopItemKind::None:  // nothing to buy until an item is picked
+      buyButton->label->SetText("Buy");
+      buyButton->SetEnabled(false);
+      costText->SetColor(kCostUnavailable);
       break;
     case ShopItemKind::Health: {
       const bool hurt = player && player->health < player->maxHealth;

@@ -43,6 +43,15 @@ struct Weapon {
 // The gun clip slots.
 constexpr std::size_t kWeaponIdleClip = 0, kWeaponReloadClip = 1, kWeaponShotClip = 2, kWeaponMeleeClip = 3;
 
+// The numbers a new gun of one kind starts with.
+struct WeaponStats {
+  float fireInterval;  // seconds between shots; 0 for one shot per trigger pull
+  float damage;
+  int32_t magazineSize;
+  int32_t maxReserve;
+};
+WeaponStats StartingStatsOf(WeaponKind kind);
+
 // A gun of `kind` with its starting numbers, its mesh (GPU buffers with a
 // device) and its four clips, the idle clip current. A missing file leaves
 // an empty model or clip: the gun then draws or animates nothing.

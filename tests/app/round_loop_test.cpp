@@ -45,7 +45,7 @@ TEST(RoundLoop, ClearedWaveShopUnlockUpgradeAndTheNextWave) {
                {{"text:shopBuyButton", "Unlock"},
                 {"previewNumber", "2"},
                 {"text:shopStatsText",
-                 "Weapon: M16\\nDamage: 10\\nReserve Ammo: 350\\nClip Ammo: 35\\nFire Rate: 0.050000"}});
+                 "Weapon: M16\\nDamage: 20\\nReserve Ammo: 400\\nClip Ammo: 25\\nFire Rate: 0.100000"}});
   // The unlock, then an upgrade: gold falls, the price doubles, the gun's
   // damage and magazine grow.
   ExpectFields(r, "frame 156",

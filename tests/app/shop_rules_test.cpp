@@ -95,9 +95,9 @@ TEST_F(ShopRules, SelectAndBuyEachItem) {
       {"ammo full", "Ammo", Nothing, 50, "Resupply", false, "Resupply", false, 50, 50, kCostUnavailable},
       {"ammo spent", "Ammo", spent, 50, "Resupply", true, "Resupply", false, 50, 0, kCostUnavailable},
       {"ammo spent, too poor", "Ammo", spent, 20, "Resupply", true, "Resupply", true, 50, 20, kCostTooHigh},
-      {"decoy ready", "Super", Nothing, 100, "Upgrade", false, "Upgrade", false, 100, 100, kCostUnavailable},
-      {"decoy used", "Super", decoyUsed, 130, "Purchase", true, "Upgrade", false, 100, 30, kCostUnavailable},
-      {"nothing selected", "NULL", Nothing, 70, "Upgrade", true, "Upgrade", true, 0, 70, kCostCovered},
+      {"decoy ready", "Super", Nothing, 100, "Owned", false, "Owned", false, 100, 100, kCostUnavailable},
+      {"decoy used", "Super", decoyUsed, 130, "Purchase", true, "Owned", false, 100, 30, kCostUnavailable},
+      {"nothing selected", "NULL", Nothing, 70, "Buy", false, "Buy", false, 0, 70, kCostUnavailable},
   };
   for (const SelectBuyCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -194,23 +194,17 @@ TEST_F(ShopRules, RefreshWritesTheSelectionsTexts) {
 
   shop.Select("Glock-18");
   EXPECT_EQ(shop.statsText->GetText(),
-            "Weapon: Hand Gun\nDamage: 10\nReserve Ammo: 999\nClip Ammo: 15\nFire Rate: 0.000000");
-  EXPECT_EQ(shop.goldText->GetText(), "$:80");
+            "Weapon: Hand Gun\nDamage: 10\nReserve Ammo: 999\nClip Ammo: 15\nFire Rate: semi-automatic");
+  EXPECT_EQ(shop.goldText->GetText(), "$: 80");
   EXPECT_EQ(shop.costText->GetText(), "Cost: 50");
   EXPECT_EQ(shop.previewNumber, 1);
 
   shop.Select("MP5");
   EXPECT_EQ(shop.statsText->GetText(),
-            "Weapon: Sub Machine Gun\nDamage: 10\nReserve Ammo: 350\nClip Ammo: 35\nFire Rate: 0.050000");
+            "Weapon: Sub Machine Gun\nDamage: 20\nReserve Ammo: 350\nClip Ammo: 30\nFire Rate: 0.025000");
   EXPECT_EQ(shop.descriptionText->GetText(), shop.Item("MP5")->description);
-  BuyFree("M16");
-  shop.Select("MP5");
-  EXPECT_EQ(shop.statsText->GetText(),
-            "Weapon: Sub Machine Gun\nDamage: 20\nReserve Ammo: 400\nClip Ammo: 30\nFire Rate: 0.100000");
   EXPECT_EQ(shop.previewNumber, 3);
   shop.Select("M16");
-  EXPECT_EQ(shop.statsText->GetText(),
-            "Weapon: M16\nDamage: 20\nReserve Ammo: 400\nClip Ammo: 25\nFire Rate: 0.100000");
   EXPECT_EQ(shop.previewNumber, 2);
 
   const struct {
@@ -220,8 +214,8 @@ TEST_F(ShopRules, RefreshWritesTheSelectionsTexts) {
   } others[] = {{"Melee", "Increase Melee Damage by 5", 4},
                 {"Health", "Replenish Health back to Max", 5},
                 {"Ammo", "Replenish Ammo to Max Capacity", 6},
-                {"Super", "Replenish Super ability if you don't have one.", 7},
-                {"NULL", "Replenish Super ability if you don't have one.", 0}};
+                {"Super", "Your decoy is ready: use it in the arena, \nthen buy the next one here.", 7},
+                {"NULL", "", 0}};
   for (const auto& other : others) {
     shop.Select(other.item);
     EXPECT_EQ(shop.statsText->GetText(), other.stats) << other.item;
@@ -229,19 +223,52 @@ TEST_F(ShopRules, RefreshWritesTheSelectionsTexts) {
   }
 }
 
-// A new visit starts with nothing selected but keeps the last texts; the
-// end of a game lets go of the player and restores the starting prices.
+// The stats shown before a gun is bought are the gun the purchase gives,
+// whichever gun came first.
+TEST_F(ShopRules, AGunsStatsBeforeTheUnlockAreTheGunBought) {
+  const struct {
+    const char* ownedFirst;  // or null
+    const char* item;
+    WeaponKind kind;
+  } unlocks[] = {{nullptr, "M16", WeaponKind::MachineGun},
+                 {nullptr, "MP5", WeaponKind::SubMachineGun},
+                 {"MP5", "M16", WeaponKind::MachineGun},
+                 {"M16", "MP5", WeaponKind::SubMachineGun}};
+  for (const auto& unlock : unlocks) {
+    SCOPED_TRACE(unlock.item);
+    EndGame();
+    NewGame();
+    if (unlock.ownedFirst) BuyFree(unlock.ownedFirst);
+    Store().Select(unlock.item);
+    const std::string before = Store().statsText->GetText();
+    BuyFree(unlock.item);
+    ASSERT_NE(Store().OwnedGun(unlock.kind), nullptr);
+    EXPECT_EQ(before, Store().statsText->GetText());
+  }
+}
+
+// A new visit starts with nothing selected and shows it: no stats, no
+// price, no preview and the buy button off, which a click cannot charge
+// through; the end of a game lets go of the player and restores the
+// starting prices.
 TEST_F(ShopRules, VisitsAndGamesStartFresh) {
   Shop& shop = Store();
   BuyFree("M16");
   BuyFree("M16");
   shop.Select("Melee");
   shop.SetVisible(false);
+  player->gold = 500;
   shop.SetVisible(true);
   shop.ResetSelection();
   EXPECT_EQ(shop.selected, shop.Item("NULL"));
-  EXPECT_EQ(shop.statsText->GetText(), "Increase Melee Damage by 5");
-  EXPECT_TRUE(shop.buyButton->enabled);
+  EXPECT_EQ(shop.descriptionText->GetText(), shop.Item("NULL")->description);
+  EXPECT_EQ(shop.statsText->GetText(), "");
+  EXPECT_EQ(shop.costText->GetText(), "");
+  EXPECT_EQ(shop.previewNumber, 0);
+  EXPECT_EQ(Label(), "Buy");
+  EXPECT_FALSE(shop.buyButton->enabled);
+  shop.buyButton->onClick();
+  EXPECT_EQ(player->gold, 500) << "a click with nothing selected takes no gold";
 
   shop.EndGame();
   EXPECT_EQ(shop.player, nullptr);
