@@ -1,5 +1,6 @@
 #include "app/settings_file.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -30,13 +31,17 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-// A whole-text decimal number in 0..1; anything else (NaN, infinities,
-// trailing text, out of range) is refused.
+// A whole-text decimal number in 0..1; anything else (NaN, infinities, hex,
+// a sign other than a leading minus, blanks, trailing text, out of range)
+// is refused.
 bool ParseUnitValue(const std::string& text, float& value) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  const float parsed = std::strtof(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(parsed) || parsed < 0.0f || parsed > 1.0f) return false;
+  float parsed = 0;
+  const char* end = text.data() + text.size();
+  const std::from_chars_result result =
+      std::from_chars(text.data(), end, parsed, std::chars_format::fixed | std::chars_format::scientific);
+  if (text.empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(parsed) || parsed < 0.0f ||
+      parsed > 1.0f)
+    return false;
   value = parsed;
   return true;
 }
@@ -66,7 +71,9 @@ std::string FormatSettings(const Settings& settings) {
   std::string text = "# Gearwrack's options, saved when the options page closes.\n[options]\n";
   char number[32];
   for (const FloatKey& entry : kFloatKeys) {
-    std::snprintf(number, sizeof number, "%.9g", static_cast<double>(settings.*entry.value));
+    const float value = settings.*entry.value;
+    // -0 reads as 0 and is written so.
+    std::snprintf(number, sizeof number, "%.9g", static_cast<double>(value == 0.0f ? 0.0f : value));
     text += std::string(entry.name) + "=" + number + "\n";
   }
   text += std::string(kPadControlKey) + "=" + (settings.padControl ? "1" : "0") + "\n";

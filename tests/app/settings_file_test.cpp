@@ -48,6 +48,10 @@ TEST(SettingsText, EveryValueReadsBackExactly) {
   const Settings odd{1.0f / 3.0f, 0.0f, 1.0f, 0.1f, 0.123456789f, std::nextafter(1.0f, 0.0f), false};
   for (const Settings& settings : {Settings{}, odd})
     ExpectSameSettings(ParseSettings(FormatSettings(settings)), settings, FormatSettings(settings));
+  // A -0 read from an edited file is kept as 0 and written so.
+  const Settings minusZero = ParseSettings("effectsVolume=-0\n");
+  EXPECT_EQ(minusZero.effectsVolume, 0.0f);
+  EXPECT_NE(FormatSettings(minusZero).find("\neffectsVolume=0\n"), std::string::npos) << FormatSettings(minusZero);
 }
 
 // Each text changes the defaults only where a line is sound.
@@ -67,6 +71,7 @@ TEST(SettingsText, HostileTextsKeepTheDefaultsWhereALineIsUnsound) {
       {"huge values", "globalVolume=1e39\nmusicVolume=5\nsensitivity=-1\nbrightness=99999999999999999999\n", {}},
       {"not numbers", "globalVolume=NaN\neffectsVolume=nan\nmusicVolume=inf\nfieldOfView=-inf\nbrightness=\n", {}},
       {"trailing text", "brightness=0.5abc\nsensitivity=0.7 0.8\n", {}},
+      {"not whole-text decimals", "globalVolume=0x1p-1\neffectsVolume=+0.5\nbrightness=\v0.5\nmusicVolume=1e-1x\n", {}},
       {"no equals sign", "brightness 0.5\n=0.5\n", {}},
       {"bad box", "controller=2\ncontroller=yes\ncontroller=\n", {}},
       {"unknown keys and sections", "[video]\nwidth=7\n[options]\nBrightness=0.9\nbrightness=0.5\n", halfBrightness},
