@@ -18,7 +18,8 @@ constexpr const char* kViewer = "../tools/gearwrack-view";
 
 ToolRun RunViewer(std::vector<std::string> arguments) { return RunTool(kViewer, std::move(arguments)); }
 
-// A unit square in the z = 0 plane, both windings so it shows from either side.
+// A unit square in the z = 0 plane (or one of another size), both windings
+// so it shows from either side.
 ContentBytes SquareMesh(float corner = 0.5f) {
   ContentBytes file;
   file.Put<std::uint32_t>(4);
@@ -54,6 +55,22 @@ TEST_F(ViewerTool, DrawsAGeneratedMeshIntoAPicture) {
   EXPECT_GT(pixel(48, 32)[0], 150);
   EXPECT_LT(pixel(2, 2)[0], 60);
   EXPECT_EQ(pixel(48, 32)[3], 255);
+}
+
+// The camera frames a mesh of any span the reader takes the same way: the
+// picture of a square millions of units across is the unit square's.
+TEST_F(ViewerTool, HugeMeshesAreFramedLikeSmallOnes) {
+  const auto draw = [&](float corner) {
+    const std::string mesh = SquareMesh(corner).WriteFile("square.mesh");
+    const ToolRun run = RunViewer({mesh, picture, "--size", "96x64", "--yaw", "0.3", "--pitch", "0.2"});
+    EXPECT_EQ(run.status, 0) << run.messages;
+    PngImage image;
+    std::string error;
+    EXPECT_TRUE(ReadPngFile(picture, image, error)) << error;
+    return image.pixels;
+  };
+  const std::vector<std::uint8_t> unit = draw(0.5f);
+  for (const float corner : {5e6f, 1e8f, 1e17f}) EXPECT_TRUE(draw(corner) == unit) << "half size " << corner;
 }
 
 TEST_F(ViewerTool, BadFilesAndArgumentsEndWithAMessageAndAnExitStatus) {
@@ -94,6 +111,8 @@ TEST_F(ViewerTool, BadFilesAndArgumentsEndWithAMessageAndAnExitStatus) {
     const ToolRun run = RunViewer(c.arguments);
     EXPECT_EQ(run.status, c.status) << c.name << ": " << run.messages;
     EXPECT_NE(run.messages.find(c.message), std::string::npos) << c.name << ": " << run.messages;
+    for (const std::string& argument : c.arguments)  // a file a message is about is named once
+      EXPECT_EQ(run.messages.find(argument + ": " + argument), std::string::npos) << c.name << ": " << run.messages;
   }
 }
 

@@ -18,7 +18,9 @@ ViewerCamera FrameBounds(const ViewerBounds& bounds, float yaw, float pitch, int
   const float distance = radius * kMargin / std::sin(std::min(kFieldOfViewY, fieldOfViewX) * 0.5f);
   camera.direction = {std::sin(yaw) * std::cos(pitch), -std::sin(pitch), std::cos(yaw) * std::cos(pitch)};
   camera.position = bounds.Centre() - camera.direction * distance;
-  camera.view = xm::LookToLH(camera.position, camera.direction, {0, 1, 0});
+  // Looking at the centre, in double precision: a point one unit along the
+  // direction from an eye millions of units out rounds back onto the eye.
+  camera.view = xm::mat4(glm::lookAtLH(glm::dvec3(camera.position), glm::dvec3(bounds.Centre()), glm::dvec3(0, 1, 0)));
   const float nearPlane = std::max(distance - radius * 1.5f, distance * 0.01f);
   camera.projection = xm::PerspectiveFovLH(kFieldOfViewY, aspect, nearPlane, distance + radius * 1.5f);
   return camera;

@@ -14,7 +14,7 @@ bool Fail(std::string& error, const std::string& message) {
 
 bool PoseFromClip(const std::string& clipPath, double clipTime, ViewerScene& scene, std::string& error) {
   AnimationClip clip(clipPath);
-  if (!clip.LoadError().empty()) return Fail(error, clipPath + ": " + clip.LoadError());
+  if (!clip.LoadError().empty()) return Fail(error, clip.LoadError());  // it names the file
   if (clip.Keyframes().empty()) return Fail(error, clipPath + ": the clip has no keyframes");
   clip.Evaluate(clipTime);
   scene.clipJoints = std::min(clip.palette.size(), scene.palette.size());
@@ -38,7 +38,7 @@ bool LoadViewerScene(const std::string& meshPath, const std::string& clipPath, d
                      ViewerScene& scene, std::string& error) {
   scene.meshPath = meshPath;
   std::string meshError;
-  if (!ReadMeshFile(meshPath, scene.mesh, meshError)) return Fail(error, meshPath + ": " + meshError);
+  if (!ReadMeshFile(meshPath, scene.mesh, meshError)) return Fail(error, meshError);  // it names the file
   if (scene.mesh.indices.size() < 3) return Fail(error, meshPath + ": the mesh has no triangles");
   scene.palette.fill(xm::Identity());
   scene.clipJoints = 0;
