@@ -1,0 +1,28 @@
+// Settings reader: any text gives settings whose values are finite and in
+// 0..1, and what it writes reads back as the same settings and the same text
+// (no -0, nothing the reader would take otherwise).
+#include "app/settings_file.h"
+#include "fuzz_support.h"
+
+namespace {
+
+bool SameSettings(const Settings& a, const Settings& b) {
+  return a.globalVolume == b.globalVolume && a.effectsVolume == b.effectsVolume && a.musicVolume == b.musicVolume &&
+         a.fieldOfView == b.fieldOfView && a.sensitivity == b.sensitivity && a.brightness == b.brightness &&
+         a.padControl == b.padControl;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const Settings settings = ParseSettings(std::string(reinterpret_cast<const char*>(data), size));
+  for (const float value : {settings.globalVolume, settings.effectsVolume, settings.musicVolume, settings.fieldOfView,
+                            settings.sensitivity, settings.brightness})
+    FUZZ_CHECK(value >= 0.0f && value <= 1.0f);
+  const std::string text = FormatSettings(settings);
+  FUZZ_CHECK(text.find("=-") == std::string::npos);
+  const Settings reread = ParseSettings(text);
+  FUZZ_CHECK(SameSettings(reread, settings));
+  FUZZ_CHECK(FormatSettings(reread) == text);
+  return 0;
+}
