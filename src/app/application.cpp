@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "input/input_map.h"
 #include "platform/clock.h"
@@ -19,6 +20,7 @@ bool Application::Initialize(const LaunchOptions& options) {
   theApplication = this;
   window = platform::Window::Create(kClassName, kWidth, kHeight, options.fullscreen);
   if (!window) return false;
+  if (std::string error; !window->SetIcon(kIconFile, error)) std::fprintf(stderr, "Gearwrack: %s\n", error.c_str());
   window->Show();
   game = std::make_unique<Game>();
   game->settingsFile = options.settingsFile;
@@ -50,11 +52,25 @@ void Application::Run() {
       game->state = GameState::Paused;
     }
     platform::SetRelativeMouseMode(game->MouseTurnsCamera());
-    MeasureFrameTime();
-    if (!Frame()) done = true;
+    idle = NothingToShow();
+    if (idle) {
+      window->WaitForMessage(kIdleWaitMs);
+    } else {
+      MeasureFrameTime();
+      if (!Frame()) done = true;
+      lastDrawnState = game->state;
+    }
     if (loopObserver) loopObserver->AfterIteration(*this, iterations);
     ++iterations;
   }
+}
+
+// Hidden or minimised, or paused in the background once the pause page is
+// on screen: a frame would show nothing new to anyone, so the loop sleeps on
+// the message queue instead.
+bool Application::NothingToShow() const {
+  const bool pausedInBackground = game->state == GameState::Paused && !window->IsActive();
+  return !window->IsShown() || (pausedInBackground && lastDrawnState == GameState::Paused);
 }
 
 // Frame times from the millisecond tick counter, averaged over the last

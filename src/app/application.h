@@ -3,7 +3,9 @@
 // One per process, reachable through TheApplication() between the start of
 // Initialize and the end of Shutdown (the window procedure uses it). The
 // loop handles at most one window message per iteration, then runs one game
-// frame; it never waits. A LoopObserver, when set, is told about every
+// frame, unless the window is hidden or minimised, or the game is paused
+// without the focus: then it waits for the next message (at most
+// kIdleWaitMs) and draws nothing. A LoopObserver, when set, is told about every
 // iteration: scripts and tests drive the real loop through it.
 #pragma once
 
@@ -29,6 +31,8 @@ class Application {
  public:
   static constexpr const char* kClassName = "Gearwrack";
   static constexpr int kWidth = 1920, kHeight = 1080;
+  static constexpr int kIdleWaitMs = 250;
+  static constexpr const char* kIconFile = "icons/gearwrack-128.png";
 
   Application();
   ~Application();
@@ -54,9 +58,12 @@ class Application {
   float lastFrameMs = 0.0f;
   std::string fpsReadout = "FPS: ";  // the text the read-out shows
   BetterTextElement* fpsText = nullptr;  // the read-out; owned by the UIManager
+  bool idle = false;  // the last iteration waited instead of drawing
+  uint32_t FramesDrawn() const { return frames; }
 
  private:
   void MeasureFrameTime();
+  bool NothingToShow() const;
 
   LoopObserver* loopObserver = nullptr;
   uint64_t iterations = 0;
@@ -64,6 +71,7 @@ class Application {
   float frameTimeRing[100] = {};
   uint32_t frames = 0;
   float lastTick = 0.0f;
+  GameState lastDrawnState = GameState::None;
 };
 
 Application* TheApplication();

@@ -100,6 +100,13 @@ void MouseWheel(int notches) {
 }
 
 void Focus(bool gained) { PushWindowEvent(gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST); }
+void Minimize(bool minimized) { PushWindowEvent(minimized ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED); }
+
+void Hide(bool hidden) {
+  if (!CurrentSdlWindow()) return;
+  if (hidden) SDL_HideWindow(CurrentSdlWindow());
+  else SDL_ShowWindow(CurrentSdlWindow());
+}
 void CloseWindow() { PushWindowEvent(SDL_WINDOWEVENT_CLOSE); }
 
 void ResizeWindow(int width, int height) {

@@ -23,6 +23,10 @@ void MouseMotion(int dx, int dy);          // counts of a mouse whose pointer st
 void MouseButton(int button, bool down);   // 0 left, 1 right, 2 middle
 void MouseWheel(int notches);              // positive away from the user
 void Focus(bool gained);
+// The desktop minimising or restoring the window (its messages), and the
+// window hidden or shown through the video system.
+void Minimize(bool minimized);
+void Hide(bool hidden);
 void CloseWindow();
 // The desktop giving the window a new client size (a window manager's resize).
 void ResizeWindow(int width, int height);

@@ -3,9 +3,12 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "platform/driver_cache.h"
+#include "platform/image_png.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_native.h"
 
@@ -47,6 +50,19 @@ int MouseButtonIndex(Uint8 sdlButton) {
   }
 }
 
+// Whether the window can be seen after a window event, when the event says.
+std::optional<bool> ShownAfter(uint8_t windowEvent) {
+  switch (windowEvent) {
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED: return false;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: return true;
+    default: return std::nullopt;
+  }
+}
+
 // Runs as each event enters the queue, so this state is the devices' own,
 // not delayed by the one-message-per-frame pump.
 int WatchEvent(void*, SDL_Event* event) {
@@ -60,6 +76,7 @@ int WatchEvent(void*, SDL_Event* event) {
     case SDL_WINDOWEVENT:
       if (event->window.event == SDL_WINDOWEVENT_FOCUS_GAINED) live.focused = true;
       if (event->window.event == SDL_WINDOWEVENT_FOCUS_LOST) live.focused = false;
+      if (const std::optional<bool> shown = ShownAfter(event->window.event)) live.shown = *shown;
       break;
     case SDL_MOUSEMOTION:
       if (live.hasWarpTarget && event->motion.x == live.warpX && event->motion.y == live.warpY) {
@@ -194,6 +211,12 @@ std::unique_ptr<Window> Window::Create(const char* title, int layoutWidth, int l
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   // The driver reads its cache settings when the video system loads it.
   TurnOffDriverCacheThatCannotWrite();
+  // The window's class (X11) and application id (Wayland) are the desktop
+  // entry's id, so task bars tie the window to its entry and icon. SDL reads
+  // them from its environment when the video system starts; a value the
+  // user set wins.
+  setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "Cannot start the video system: %s\n", SDL_GetError());
     return nullptr;
@@ -247,6 +270,7 @@ void Window::Show() {
   // Drivers without a window manager never report focus; a shown, raised
   // window that asked for the focus has it until told otherwise.
   liveInput.focused = true;
+  liveInput.shown = true;
 }
 
 bool Window::PeekMessage(WindowMessage& message) {
@@ -266,6 +290,24 @@ void Window::PostQuitMessage() {
 }
 
 bool Window::IsActive() const { return liveInput.focused; }
+bool Window::IsShown() const { return liveInput.shown; }
+
+void Window::WaitForMessage(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
+
+bool Window::SetIcon(const std::string& pngPath, std::string& error) {
+  PngImage image;
+  if (!ReadPngFile(pngPath, image, error)) return false;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), static_cast<int>(image.width),
+                                                            static_cast<int>(image.height), 32,
+                                                            static_cast<int>(image.width * 4), SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    error = std::string("cannot use ") + pngPath + " as the window's icon: " + SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowIcon(native->window, surface);
+  SDL_FreeSurface(surface);
+  return true;
+}
 
 bool Window::GetWindowRect(WindowRect& rect) const {
   int x = 0, y = 0, w = 0, h = 0;

@@ -17,10 +17,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/window_fit.h"
 
 namespace platform {
+
+// The desktop entry's id: the window's class, so the desktop finds its entry.
+inline constexpr const char* kDesktopId = "org.gearwrack.gearwrack";
 
 enum class Message : uint8_t {
   None,
@@ -79,6 +83,13 @@ class Window {
   void PostQuitMessage();
 
   bool IsActive() const;  // has the keyboard focus
+  // False while the window is hidden or minimised: nothing drawn is seen.
+  bool IsShown() const;
+  // Sleeps until a message arrives or timeoutMs pass; takes nothing off the queue.
+  void WaitForMessage(int timeoutMs);
+  // The picture task bars and window lists show (a PNG file); false with
+  // the reason when the file cannot be used.
+  bool SetIcon(const std::string& pngPath, std::string& error);
   bool GetWindowRect(WindowRect& rect) const;
 
   // Desktop full screen, or back to the window it started as.

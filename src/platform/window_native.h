@@ -24,6 +24,7 @@ struct Window::Native {
 struct LiveInput {
   bool keyDown[256] = {};
   bool focused = false;
+  bool shown = false;  // mapped and not minimised
   int32_t relativeX = 0, relativeY = 0, wheel = 0;
   bool buttonDown[4] = {};
   bool hasWarpTarget = false;

@@ -24,6 +24,8 @@ check_manual_pages "$work/prefix/bin" "$work/prefix/share/man" "$version"
 
 app=org.gearwrack.gearwrack
 desktop-file-validate "$work/prefix/share/applications/$app.desktop" || fail "desktop entry"
+grep -qx "StartupWMClass=$app" "$work/prefix/share/applications/$app.desktop" ||
+  fail "the desktop entry does not name the window's class $app"
 appstreamcli validate --no-net --pedantic "$work/prefix/share/metainfo/$app.metainfo.xml" > "$work/appstream.txt" ||
   fail "metainfo: $(cat "$work/appstream.txt")"
 grep -q "Validation was successful\.$" "$work/appstream.txt" || fail "metainfo hints: $(cat "$work/appstream.txt")"

@@ -206,6 +206,9 @@ const std::map<std::string, Field>& Fields() {
          return std::to_string(w) + "x" + std::to_string(h);
        }},
       {"active", [](Application& a) { return Flag(a.window->IsActive()); }},
+      {"shown", [](Application& a) { return Flag(a.window->IsShown()); }},
+      {"idle", [](Application& a) { return Flag(a.idle); }},
+      {"framesDrawn", [](Application& a) { return std::to_string(a.FramesDrawn()); }},
       {"fullscreen", [](Application& a) { return Flag(a.window->IsFullscreen()); }},
       {"picture",
        [](Application& a) {

@@ -39,6 +39,14 @@ void MouseCommand(const std::vector<std::string>& w) {
   else std::fprintf(stderr, "script: unknown mouse command '%s'\n", w[1].c_str());
 }
 
+// minimize and restore are the desktop's messages; hide and show go through
+// the video system, so the display server itself unmaps the window.
+void WindowCommand(const std::string& how) {
+  if (how == "minimize" || how == "restore") platform::scripted::Minimize(how == "minimize");
+  else if (how == "hide" || how == "show") platform::scripted::Hide(how == "hide");
+  else std::fprintf(stderr, "script: unknown window command '%s'\n", how.c_str());
+}
+
 // Where a test needs the player: standing on the ground, at rest.
 void PlacePlayer(Game& game, float x, float z) {
   if (!game.player || !game.player->body) {
@@ -129,6 +137,7 @@ void ScriptRunner::Execute(Application& application, const ScriptCommand& comman
   else if (w[0] == "mouse") MouseCommand(w);
   else if (w[0] == "pad") PadCommand(w);
   else if (w[0] == "focus") platform::scripted::Focus(w[1] == "gained");
+  else if (w[0] == "window") WindowCommand(w[1]);
   else if (w[0] == "close") platform::scripted::CloseWindow();
   else if (w[0] == "quit") application.window->PostQuitMessage();
   else if (w[0] == "screenshot") pendingScreenshot = w[1];
