@@ -7,14 +7,14 @@ constexpr float kScreenNear = 0.001f, kScreenDepth = 10000.0f;
 
 xm::vec3 Camera::TargetOf(const xm::mat4& anchor) { return xm::vec3(anchor[3]) + xm::vec3(0.0f, kTargetHeight, 0.0f); }
 
-xm::vec3 Camera::EyeDirection() const {
-  return glm::normalize(xm::TransformCoord(reference, xm::RotationRollPitchYaw(-pitch, yaw, 0.0f)));
+xm::vec3 Camera::EyeDirection(float raise) const {
+  return glm::normalize(xm::TransformCoord(reference, xm::RotationRollPitchYaw(-(pitch + raise), yaw, 0.0f)));
 }
 
 void Camera::Update(const xm::mat4& anchor) {
   anchorMatrix = anchor;
   const xm::vec3 target = TargetOf(anchor) + targetShift;
-  position = target + EyeDirection() * distance;
+  position = target + EyeDirection(lift) * distance;
   forward = glm::normalize(target - position);
   left = xm::vec3(-forward.z, 0.0f, forward.x);
   viewMatrix = xm::LookAtLH(position, target, xm::vec3(0.0f, 1.0f, 0.0f));

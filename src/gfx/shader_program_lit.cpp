@@ -52,6 +52,7 @@ bool CelProgram::SetParameters(gpu::DeviceContext* context, const glm::mat4& wor
   context->PSSetShaderResources(1, secondTexture);
   LightingBuffer shaded = WithShading(lighting, ShadeModeValue(flags.hitFlash, flags.bombRobot, flags.frozen));
   shaded.vectorD.w = EmphasisValue(flags.lowHealth);
+  shaded.vectorC.w = flags.opacity;
   return Fill(context, kLightingIndex, shaded);
 }
 

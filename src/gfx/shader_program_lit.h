@@ -4,8 +4,8 @@
 //
 // The caller passes the scene's lighting as a LightingBuffer holding the
 // light rig, the two point lights and the camera position; the program
-// writes shadeMode (and, on the cel path, the emphasis in vectorD.w)
-// itself. Joint matrices are the pose's palette, uploaded as stored; the
+// writes shadeMode (and, on the cel path, the emphasis in vectorD.w and
+// the opacity in vectorC.w) itself. Joint matrices are the pose's palette, uploaded as stored; the
 // buffer holds 50, so a longer palette is cut to its first 50 and slots
 // past the end of a shorter one hold identity (a pose with no joints draws
 // the mesh in its bind pose). Every SetParameters and Render returns false,
@@ -17,12 +17,14 @@
 #include "gfx/shader_constants.h"
 #include "gfx/shader_program.h"
 
-// The four state flags of an enemy's draw; all false for everything else.
+// The four state flags of an enemy's draw, all false for everything else,
+// and how opaque the model is drawn (below 1 it blends over what is behind).
 struct DrawFlags {
   bool hitFlash = false;
   bool bombRobot = false;
   bool frozen = false;
   bool lowHealth = false;
+  float opacity = 1.0f;
 };
 
 class StaticProgram : public ShaderProgram {

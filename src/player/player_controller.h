@@ -60,7 +60,10 @@ void FollowPlayer(Camera& camera, const Player& player);
 // when nothing is in the way, else in front of the nearest ground, wall or
 // obstacle body between the point it looks at and its eye (the player's own
 // body aside), looking from just outside a wall the look-at point has gone
-// into. It comes in at once and backs out at 4 units a second.
+// into. It comes in at once and backs out at 4 units a second. The more
+// the straight way back is blocked, the more the eye is lifted above the
+// pitch (up to 1.35 radians, never past 1.35 in all), moving 3 radians a
+// second, so a wall behind the player gives a view down over it.
 void KeepCameraClear(Camera& camera, const Player& player, const PhysicsWorld& physics, float dt);
 
 // The game's per-frame player input, around the weapon actions and

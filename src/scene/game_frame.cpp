@@ -5,7 +5,10 @@
 // The opaque models come first, nearest first, then the ground and
 // background, then the sky: every one writes its colour whole (alpha 1), so
 // the order does not change the picture, and the depth test rejects a
-// hidden fragment before it is shaded. What blends comes after all of them.
+// hidden fragment before it is shaded. What blends comes after all of them:
+// first the models faded because they stand near the eye (the player with
+// the camera pulled in close, the enemies between the eye and the player),
+// farthest first, so what they cover shows through.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -18,6 +21,7 @@
 #include "player/player.h"
 #include "player/player_controller.h"
 #include "player/weapon.h"
+#include "scene/near_eye_fading.h"
 #include "scene/renderer.h"
 #include "ui/ui_manager.h"
 #include "world/barrel_fire.h"
@@ -43,6 +47,7 @@ struct SceneDraw {
   bool debugDraw;
   glm::vec3 particleRight;  // the camera's horizontal right, which particle squares face along
   glm::vec3 eye;            // the drawing camera's position, for nearest-first order
+  glm::vec3 viewForward;    // the unit direction it looks along
 
   // Every texture a mesh names is opaque (the content holds no cut-out
   // texel in them), so the models drawn with their mesh's texture take the
@@ -186,7 +191,8 @@ xm::mat4 PickupWorld(const GameObject& pickup) {
   return xm::Multiply(xm::Multiply(bob, xm::RotationY(pickup.phase)), BodyTranslation(pickup));
 }
 
-void DrawEnemy(const SceneDraw& scene, Enemy& enemy, const Player& player, gpu::ShaderResourceView* webbed) {
+void DrawEnemy(const SceneDraw& scene, Enemy& enemy, const Player& player, gpu::ShaderResourceView* webbed,
+               float opacity) {
   const glm::vec3 position = BodyPosition(enemy);
   const bool chasesDecoy = player.decoyActive && player.decoy && !enemy.IsSpiderBoss();
   const glm::vec3 target = chasesDecoy ? BodyPosition(*player.decoy) : BodyPosition(player);
@@ -194,7 +200,7 @@ void DrawEnemy(const SceneDraw& scene, Enemy& enemy, const Player& player, gpu::
   if (enemy.model && enemy.model->HasBuffers()) {
     enemy.BindModel(scene.context);
     const DrawFlags flags{enemy.IsHitFlashing(), dynamic_cast<const BombEnemy*>(&enemy) != nullptr,
-                          enemy.IsFrozen(), enemy.IsLowHealth()};
+                          enemy.IsFrozen(), enemy.IsLowHealth(), opacity};
     scene.OpaqueCel().Render(scene.context, enemy.model->GetIndexCount(), world, scene.view, scene.projection,
                              enemy.model->GetTexture(0), webbed, scene.lighting, ClipPose(enemy.currentClip), flags);
   }
@@ -206,10 +212,19 @@ void DrawEnemy(const SceneDraw& scene, Enemy& enemy, const Player& player, gpu::
   }
 }
 
+// The enemies in view that are drawn whole (`faded` false, nearest first) or
+// faded because they stand nearer the eye than the player (farthest first).
 void DrawEnemies(const SceneDraw& scene, const std::vector<Enemy*>& enemies, const Player& player,
-                 gpu::ShaderResourceView* webbed) {
-  const auto inView = [&](const Enemy& enemy) { return SphereVisible(scene, enemy, 0); };
-  for (Enemy* enemy : NearestFirst(scene, enemies, inView)) DrawEnemy(scene, *enemy, player, webbed);
+                 gpu::ShaderResourceView* webbed, bool faded) {
+  const auto opacity = [&](const Enemy& enemy) {
+    return EnemyOpacity(scene.eye, scene.viewForward, BodyPosition(enemy), BodyPosition(player));
+  };
+  const auto drawnNow = [&](const Enemy& enemy) {
+    return SphereVisible(scene, enemy, 0) && (opacity(enemy) < 1.0f) == faded;
+  };
+  std::vector<Enemy*> drawn = NearestFirst(scene, enemies, drawnNow);
+  if (faded) std::reverse(drawn.begin(), drawn.end());
+  for (Enemy* enemy : drawn) DrawEnemy(scene, *enemy, player, webbed, opacity(*enemy));
 }
 
 // The frost around each frozen enemy in view, in the enemies' order.
@@ -285,7 +300,8 @@ void DrawFixedScene(const SceneDraw& scene, GameObject& ground, GameObject& back
 // The cyborg with its two-layer pose, then the gun in its hand on the same
 // world, both with the web overlay as their second texture.
 void DrawPlayer(const SceneDraw& scene, Direct3DContext& d3d, Player& player, const xm::mat4& playerWorld,
-                gpu::ShaderResourceView* webOverlay) {
+                gpu::ShaderResourceView* webOverlay, float opacity) {
+  const DrawFlags flags{.opacity = opacity};
   const xm::mat4 world = xm::Multiply(xm::Multiply(xm::Scaling(kModelScale), xm::RotationY(std::numbers::pi_v<float>)),
                                       playerWorld);
   scene.context->RSSetState(d3d.backCullRasterizer.get());
@@ -293,8 +309,7 @@ void DrawPlayer(const SceneDraw& scene, Direct3DContext& d3d, Player& player, co
   if (player.model && player.model->HasBuffers()) {
     player.BindModel(scene.context);
     scene.OpaqueCel().Render(scene.context, player.model->GetIndexCount(), world, scene.view, scene.projection,
-                             player.model->GetTexture(0), webOverlay, scene.lighting, player.jointMatrices,
-                             DrawFlags{});
+                             player.model->GetTexture(0), webOverlay, scene.lighting, player.jointMatrices, flags);
   }
   d3d.SetBlendAlpha();
   Weapon* weapon = player.currentWeapon;
@@ -302,7 +317,7 @@ void DrawPlayer(const SceneDraw& scene, Direct3DContext& d3d, Player& player, co
   weapon->model->Bind(scene.context);
   scene.OpaqueCel().Render(scene.context, weapon->model->GetIndexCount(), world, scene.view, scene.projection,
                            weapon->model->GetTexture(0), webOverlay, scene.lighting, ClipPose(weapon->currentClip),
-                           DrawFlags{});
+                           flags);
 }
 
 // Smoke bursts, the player's status effects, the hit sparks, then the rain.
@@ -351,18 +366,25 @@ bool Renderer::RenderGame(Player* player, const std::vector<Bullet*>& projectile
   const xm::mat4 view = debugCameraActive ? freeCamera->viewMatrix : playerCamera->viewMatrix;
   const xm::mat4 frustumView = playerCamera->viewMatrix;
   cameraPosition = view[3];
-  SceneDraw scene{context,    *shaders,        view, d3d->projectionMatrix, SceneLighting(), *frustum,
-                  debugLines, debugDrawActive, HorizontalRight(view), glm::vec3(glm::inverse(view)[3])};
+  const xm::mat4 eyeToWorld = glm::inverse(view);
+  SceneDraw scene{context,         *shaders,
+                  view,            d3d->projectionMatrix,
+                  SceneLighting(), *frustum,
+                  debugLines,      debugDrawActive,
+                  HorizontalRight(view), glm::vec3(eyeToWorld[3]),
+                  glm::normalize(glm::vec3(eyeToWorld[2]))};
 
   if (!probe.floorOnly) {
     frustum->Rebuild(kFrustumFar, d3d->projectionMatrix, frustumView);
-    DrawPlayer(scene, *d3d, *player, PlacePlayerCamera(debugCameraActive, *freeCamera, *playerCamera, baseWorld, *player), webOverlayTexture.get());
+    const xm::mat4 playerWorld = PlacePlayerCamera(debugCameraActive, *freeCamera, *playerCamera, baseWorld, *player);
+    const float playerOpacity = debugCameraActive ? 1.0f : PlayerOpacity(playerCamera->distance);
+    if (playerOpacity == 1.0f) DrawPlayer(scene, *d3d, *player, playerWorld, webOverlayTexture.get(), 1.0f);
     if (debugDrawActive) {
       debugLines.AddBox(player->hurtBox.center, player->hurtBox.halfExtents);
       debugLines.Draw(context, shaders->debugLineProgram, xm::mat4(1.0f), view, d3d->projectionMatrix);
     }
     probe.Mark("player and gun");
-    DrawEnemies(scene, enemies, *player, webbedTexture.get());
+    DrawEnemies(scene, enemies, *player, webbedTexture.get(), false);
     probe.Mark("robots");
     DrawTrees(scene, trees);
     probe.Mark("trees");
@@ -376,6 +398,9 @@ bool Renderer::RenderGame(Player* player, const std::vector<Bullet*>& projectile
     probe.Mark("ground, background, pods");
     DrawSky(scene, *d3d, *sky);
     probe.Mark("sky");
+    if (playerOpacity < 1.0f) DrawPlayer(scene, *d3d, *player, playerWorld, webOverlayTexture.get(), playerOpacity);
+    DrawEnemies(scene, enemies, *player, webbedTexture.get(), true);
+    probe.Mark("faded near the eye");
     DrawBullets(scene, projectiles);
     DrawFreezeEffects(scene, *d3d, enemies);
     DrawDecoy(scene, *player, dt);

@@ -210,9 +210,16 @@ TEST(PlayerCamera, ComesInBeforeAWallAndBacksOutGently) {
   KeepCameraClear(camera, player, physics, kDt);
   FollowPlayer(camera, player);
   const float face = 56.356f;
-  EXPECT_NEAR(camera.distance, face - 0.3f - 54.0f, 1e-4f);
+  const float straightBack = face - 0.3f - 54.0f;
+  EXPECT_NEAR(camera.lift, 3.0f * kDt, 1e-5f) << "the eye starts to rise, 3 radians a second";
+  EXPECT_NEAR(camera.distance, straightBack / std::cos(camera.lift), 1e-4f);
   EXPECT_LT(camera.position.z, face - 0.25f) << "the eye stays in front of the wall";
-  ExpectNear(camera.forward, glm::vec3(0, 0, -1));
+  ExpectNear(camera.forward, glm::vec3(0, -std::sin(camera.lift), -std::cos(camera.lift)));
+  for (int frame = 0; frame < 60; ++frame) KeepCameraClear(camera, player, physics, kDt);
+  // The straight way back is blocked by 1 - 2.056 / 3.5: the eye rises to
+  // 1.35 times that and looks down from further away.
+  EXPECT_NEAR(camera.lift, 1.35f * (1.0f - straightBack / 3.5f), 1e-4f);
+  EXPECT_GT(camera.distance, straightBack + 0.3f);
 
   player.body->position.z = 30.0f;
   const float pulledIn = camera.distance;
@@ -220,6 +227,7 @@ TEST(PlayerCamera, ComesInBeforeAWallAndBacksOutGently) {
   EXPECT_NEAR(camera.distance, pulledIn + 0.4f, 1e-4f);
   for (int frame = 0; frame < 10; ++frame) KeepCameraClear(camera, player, physics, 0.1f);
   EXPECT_FLOAT_EQ(camera.distance, 3.5f);
+  EXPECT_EQ(camera.lift, 0.0f) << "down again once the way is clear";
 }
 
 TEST(PlayerFrame, PicksTheWalkClipAimsAndLiftsTheBox) {

@@ -10,6 +10,7 @@
 #include "platform/shader_cache.h"
 #include "player/player.h"
 #include "player/shop.h"
+#include "scene/near_eye_fading.h"
 #include "report_fields.h"
 #include "script_runner.h"
 #include "ui/ui_manager.h"
@@ -30,13 +31,28 @@ const platform::ButtonState* PadTrackerButton(const platform::GamePadButtonState
 std::string Triple(const glm::vec3& v) { return Number(v.x) + "," + Number(v.y) + "," + Number(v.z); }
 
 // The player camera's look angles and eye: what the mouse, the stick and
-// the obstacles did to it.
+// the obstacles did to it, and how opaque that leaves the player drawn.
 std::string CameraField(Game& g, const std::string& name) {
   const Camera* camera = g.renderer ? g.renderer->GetPlayerCamera() : nullptr;
   if (!camera) return "none";
   if (name == "cameraYaw") return Number(camera->yaw);
   if (name == "cameraPitch") return Number(camera->pitch);
+  if (name == "cameraLift") return Number(camera->lift);
+  if (name == "cameraDistance") return Number(camera->distance);
+  if (name == "playerOpacity") return Number(PlayerOpacity(camera->distance));
   return Triple(camera->position);
+}
+
+// How many living enemies the player camera's eye sees nearer than the
+// player, so that they are drawn faded.
+std::string FadedEnemies(Game& g) {
+  const Camera* camera = g.renderer ? g.renderer->GetPlayerCamera() : nullptr;
+  if (!camera || !g.spawner || !g.player || !g.player->body) return "none";
+  const std::vector<Enemy*>& enemies = g.spawner->GetEnemies();
+  return std::to_string(std::count_if(enemies.begin(), enemies.end(), [&](const Enemy* e) {
+    return !e->IsDead() && e->body &&
+           EnemyOpacity(camera->position, camera->forward, e->body->position, g.player->body->position) < 1.0f;
+  }));
 }
 
 // The elements and pages a script can ask about by name.
@@ -253,6 +269,10 @@ const std::map<std::string, Field>& Fields() {
       {"cameraYaw", [](Application& a) { return CameraField(*a.game, "cameraYaw"); }},
       {"cameraPitch", [](Application& a) { return CameraField(*a.game, "cameraPitch"); }},
       {"cameraPosition", [](Application& a) { return CameraField(*a.game, "cameraPosition"); }},
+      {"cameraLift", [](Application& a) { return CameraField(*a.game, "cameraLift"); }},
+      {"cameraDistance", [](Application& a) { return CameraField(*a.game, "cameraDistance"); }},
+      {"playerOpacity", [](Application& a) { return CameraField(*a.game, "playerOpacity"); }},
+      {"fadedEnemies", [](Application& a) { return FadedEnemies(*a.game); }},
       {"countdown", [](Application& a) { return Number(a.game->countdown); }},
       {"gameSeconds", [](Application& a) { return std::to_string(a.game->timer.Total()); }},
       {"missingFiles",
