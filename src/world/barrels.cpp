@@ -40,7 +40,7 @@ void ScatterMudPits(std::vector<GameObject*>& mudPits, const glm::vec3& playerPo
   ReleaseObjects(mudPits);
   const int count = 1 + platform::Rand() % kMudPitsMax;
   for (int i = 0; i < count; ++i)
-    mudPits.push_back(CreateMudPit(PlaceClearOfPlayer(glm::vec3(0.0f), playerPosition), device));
+    mudPits.push_back(CreateMudPit(PlaceClearOfPlayer(ScatterPosition(), playerPosition), device));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class HazardScatter : public ::testing::Test {
 
 // The draws the scatter must make, made here from the same seed: a count,
 // then a position per barrel (re-rolled near the player), for each barrel
-// kind; then the mud pits, re-rolled from the origin.
+// kind; then the mud pits the same way.
 struct ExpectedSet {
   std::vector<glm::vec3> explosive, freeze, mud;
 };
@@ -37,7 +37,7 @@ ExpectedSet Replay(const glm::vec3& player) {
     for (int i = 0; i < count; ++i) barrels->push_back(PlaceClearOfPlayer(ScatterPosition(), player));
   }
   const int pits = 1 + platform::Rand() % 2;
-  for (int i = 0; i < pits; ++i) set.mud.push_back(PlaceClearOfPlayer(glm::vec3(0.0f), player));
+  for (int i = 0; i < pits; ++i) set.mud.push_back(PlaceClearOfPlayer(ScatterPosition(), player));
   return set;
 }
 
@@ -48,20 +48,29 @@ std::vector<glm::vec3> Positions(const std::vector<Object*>& objects) {
   return positions;
 }
 
+// The player at the centre (a new game) or far from it (a round that ended
+// elsewhere): the pits scatter like the barrels either way, none at the
+// centre just because the player is away from it.
 TEST_F(HazardScatter, FollowsTheDrawOrderOfTheSeedAndKeepsClearOfThePlayer) {
-  for (unsigned seed : {1u, 7u, 2024u, 31337u}) {
-    SCOPED_TRACE(seed);
-    std::srand(seed);
-    const ExpectedSet expected = Replay(player);
-    std::srand(seed);
-    ScatterHazards(Lists(), physics, player, nullptr);
-    EXPECT_EQ(Positions(explosive), expected.explosive);
-    EXPECT_EQ(Positions(freeze), expected.freeze);
-    EXPECT_EQ(Positions(mudPits), expected.mud);
-    for (const glm::vec3& at : Positions(explosive)) EXPECT_GE(glm::distance(at, player), 5.0f);
-    for (const glm::vec3& at : Positions(freeze)) EXPECT_GE(glm::distance(at, player), 5.0f);
-    for (const glm::vec3& at : Positions(mudPits)) EXPECT_GE(glm::distance(at, player), 5.0f);
-    RemoveHazards(Lists(), physics);
+  const glm::vec3 standing[] = {player, {30.0f, 1.0f, 30.0f}, {-8.0f, 1.0f, 0.0f}};
+  for (const glm::vec3& playerAt : standing) {
+    for (unsigned seed : {1u, 7u, 2024u, 31337u}) {
+      SCOPED_TRACE(testing::Message() << seed << " " << playerAt.x << "," << playerAt.z);
+      std::srand(seed);
+      const ExpectedSet expected = Replay(playerAt);
+      std::srand(seed);
+      ScatterHazards(Lists(), physics, playerAt, nullptr);
+      EXPECT_EQ(Positions(explosive), expected.explosive);
+      EXPECT_EQ(Positions(freeze), expected.freeze);
+      EXPECT_EQ(Positions(mudPits), expected.mud);
+      for (const glm::vec3& at : Positions(explosive)) EXPECT_GE(glm::distance(at, playerAt), 5.0f);
+      for (const glm::vec3& at : Positions(freeze)) EXPECT_GE(glm::distance(at, playerAt), 5.0f);
+      for (const glm::vec3& at : Positions(mudPits)) {
+        EXPECT_GE(glm::distance(at, playerAt), 5.0f);
+        EXPECT_NE(at, glm::vec3(0.0f)) << "the draws of these seeds never give the centre";
+      }
+      RemoveHazards(Lists(), physics);
+    }
   }
 }
 
