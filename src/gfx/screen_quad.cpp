@@ -16,7 +16,7 @@ std::array<QuadVertex, 6> ScreenQuadVertices(int screenWidth, int screenHeight, 
            {{right, bottom, 0}, {1, 1}}}};
 }
 
-xm::mat4 ScreenCamera2D() { return xm::LookAtLH({0, 1, -10}, {0, 1, 0}, {0, 1, 0}); }
+xm::mat4 ScreenCamera2D() { return xm::LookAtLH({0, 0, -10}, {0, 0, 0}, {0, 1, 0}); }
 
 bool ScreenQuad::Initialize(gpu::Device* device, int screenWidthPixels, int screenHeightPixels, int quadWidthPixels,
                             int quadHeightPixels) {

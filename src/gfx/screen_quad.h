@@ -1,6 +1,7 @@
 // A textured rectangle placed in pixels: the full-screen pass and the menus'
 // preview window draw one each under the 2D camera (ScreenCamera2D), whose
-// units are pixels with the origin at the screen centre.
+// units are pixels with the origin at the screen centre, so a quad placed at
+// (x, y) covers rows y to y + height - 1 and columns x to x + width - 1.
 //
 // Render rewrites the six vertices for the quad's top-left corner and binds
 // the buffers and topology; the caller then draws GetIndexCount() indices

@@ -142,9 +142,11 @@ TEST_F(RenderTargets, QuadDrawnTwiceInAFrameLandsAtBothCorners) {
   EXPECT_EQ(Pixel(pixels, 150, 130)[0], 255);
   EXPECT_EQ(Pixel(pixels, 1550, 930)[0], 255);
   EXPECT_EQ(Pixel(pixels, 1000, 500)[0], 0);
-  // The 2D camera sits one unit up, so a quad covers rows y + 1 to y + height.
-  EXPECT_EQ(Pixel(pixels, 150, 100)[0], 0);
-  EXPECT_EQ(Pixel(pixels, 150, 101)[0], 255);
+  // A quad covers rows y to y + height - 1: nothing above, nothing below.
+  EXPECT_EQ(Pixel(pixels, 150, 99)[0], 0);
+  EXPECT_EQ(Pixel(pixels, 150, 100)[0], 255);
+  EXPECT_EQ(Pixel(pixels, 150, 159)[0], 255);
+  EXPECT_EQ(Pixel(pixels, 150, 160)[0], 0);
   EXPECT_EQ(Pixel(pixels, 99, 130)[0], 0);
   EXPECT_EQ(Pixel(pixels, 100, 130)[0], 255);
   EXPECT_EQ(Pixel(pixels, 199, 130)[0], 255);
@@ -165,8 +167,10 @@ TEST_F(RenderTargets, PreviewWindowsShowThePreviewTargetInTheirRectangles) {
     EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
     const std::vector<uint8_t> pixels = ReadBack();
     const int right = window.x + window.width, bottom = window.y + window.height;
-    EXPECT_EQ(Pixel(pixels, window.x + 1, window.y + 2)[2], 255) << number;
-    EXPECT_EQ(Pixel(pixels, right - 1, bottom)[2], 255) << number;
+    EXPECT_EQ(Pixel(pixels, window.x, window.y)[2], 255) << number;
+    EXPECT_EQ(Pixel(pixels, right - 1, bottom - 1)[2], 255) << number;
+    EXPECT_EQ(Pixel(pixels, window.x + 10, window.y - 1)[2], 0) << number;
+    EXPECT_EQ(Pixel(pixels, window.x + 10, bottom)[2], 0) << number;
     EXPECT_EQ(Pixel(pixels, right, bottom - 10)[2], 0) << number;
     EXPECT_EQ(Pixel(pixels, window.x - 1, window.y + 10)[2], 0) << number;
   }

@@ -11,13 +11,12 @@
 
 namespace {
 
-// The windows' corners as placed: the 2D camera sits one unit above the
-// screen centre, so every quad lands one pixel lower than its corner says.
+// The windows' corners as placed.
 struct Window {
   int left, top, width, height;
 };
-constexpr Window kArmsWindow{500, 351, 700, 500};
-constexpr Window kShopWindow{740, 351, 500, 300};
+constexpr Window kArmsWindow{500, 350, 700, 500};
+constexpr Window kShopWindow{740, 350, 500, 300};
 constexpr std::array<int, 3> kBlack{0, 0, 0};
 
 class RendererMenus : public RendererSession {
