@@ -69,7 +69,7 @@ bool HitBarrelsWithBullet(Bullet& bullet, const BarrelWorld& barrels, const Comb
     if (!Struck(*barrel, barrel->exploded, bullet, barrels.physics)) continue;
     Explode(*barrel, world.player, world.enemies);
     if (barrels.explosionSound) barrels.explosionSound->Play();
-    AddBurst(world, "Assets/SmokeyBoi.dds", barrel->GetHitSphere(0).center, {1.0f, 0.0f, 0.0f}, true);
+    AddBurst(world, "Assets/SmokeyBoi.dds", barrel->GetHitSphere(0).center, {1.0f, 0.0f, 0.0f}, false);
     struck = true;
   }
   for (FreezeBarrel* barrel : barrels.freezeBarrels) {

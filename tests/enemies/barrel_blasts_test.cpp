@@ -147,6 +147,12 @@ TEST_F(BarrelBlasts, AnyShotSetsABarrelOffOnce) {
     EXPECT_TRUE(ice.burst);
     EXPECT_FALSE(physics.Holds(ice.body.get()));
     EXPECT_EQ(smokeEffects.size(), smokeBefore + 2) << "a red smoke and a snow burst";
+    ParticleEmitter& smoke = *smokeEffects[smokeBefore];
+    for (int step = 0; step < 20; ++step) smoke.StepBurst(nullptr);
+    ASSERT_GT(smoke.GetParticleCount(), 0);
+    for (int i = 0; i < smoke.GetParticleCount(); ++i)
+      EXPECT_EQ(smoke.GetParticles()[static_cast<std::size_t>(i)].color, glm::vec3(1.0f, 0.0f, 0.0f))
+          << "the barrel's smoke stays red";
     ASSERT_FALSE(barrelSounds.empty());
     EXPECT_EQ(barrelSounds.back()->instance->GetVolume(), 0.25f) << "the freeze sound plays at effects x global";
   }
