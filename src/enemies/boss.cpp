@@ -76,7 +76,7 @@ void Boss::Think(float dt, const ShotWorld& world, const std::vector<GameObject*
   MaybeSayHalfHealthLine(world);
 }
 
-// Walks at the player throwing webs; close in, it stops and bites once a
+// Walks at the player throwing webs; close in, it stands and bites once a
 // second, throwing the player back.
 void Boss::Chase(float dt, const ShotWorld& world) {
   Player& player = world.player;
@@ -96,6 +96,8 @@ void Boss::Chase(float dt, const ShotWorld& world) {
     return;
   }
   engaged = true;
+  // Biting, it stands: the walk's velocity would carry it on into the player.
+  body->velocity.x = body->velocity.z = 0.0f;
   const double now = platform::TimeGetTime();
   if (now < lastStrikeTime + kBiteIntervalMs) return;
   player.body->velocity += (player.body->position - body->position) * kBitePush;

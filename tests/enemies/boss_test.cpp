@@ -106,7 +106,7 @@ TEST_F(BossTest, AForcedChangeComesOnTheNextFrameAndRestartsThePhaseTimer) {
   }
 }
 
-// Within 5.5 units it stops and bites at once, then once a second; between
+// Within 5.5 units it stands and bites at once, then once a second; between
 // 5.5 and 7.5 it only shows the light attack.
 TEST_F(BossTest, ItBitesWithinReachOnceASecond) {
   Boss& boss = MakeBoss(0.0f, 6.5f);
@@ -133,6 +133,8 @@ TEST_F(BossTest, ItBitesWithinReachOnceASecond) {
   }
   EXPECT_EQ(bites, 3);
   EXPECT_TRUE(boss.engaged);
+  EXPECT_EQ(boss.body->velocity.x, 0.0f) << "biting, it does not slide on";
+  EXPECT_EQ(boss.body->velocity.z, 0.0f);
 }
 
 // It walks to the nearest tree, goes straight up it within 4.5 units, and
