@@ -55,6 +55,7 @@ void Drone::Think(float dt, const ShotWorld& world) {
   TickTimers(dt);
   Hover(dt, world);
   FollowBody();
+  UpkeepFreezeEffect();
   ExpireHitFlash();
   if (fireDelay <= 0.0f) Shoot(world);
   if (platform::Rand() % 3000 == 0) Speak(world, kDieLine);
@@ -66,6 +67,7 @@ void Drone::Fall(float dt) {
   body->mass = kFallingMass;
   dyingTimer -= dt;
   FollowBody();
+  UpkeepFreezeEffect();
   if (dyingTimer <= 0.0f) MarkDead();
 }
 

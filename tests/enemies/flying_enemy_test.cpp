@@ -170,6 +170,21 @@ TEST_F(FlyingEnemyTest, ADroneWithoutHealthFallsAndEndsWhenItsFallTimeIsUp) {
   physics.RemoveDynamicBody(drone.body.get());
 }
 
+// A freeze barrel leaves a drone flying and firing, with snow on it that
+// follows it, falling too.
+TEST_F(FlyingEnemyTest, AFrozenDroneCarriesSnow) {
+  FlyingEnemy& drone = *AddDrone<FlyingEnemy>({0.0f, 14.0f, 30.0f});
+  drone.Freeze();
+  Frame(drone);
+  ASSERT_NE(drone.GetFreezeEffect(), nullptr);
+  EXPECT_EQ(drone.GetFreezeEffect()->position, drone.hitSpheres[0].center);
+  drone.health = 0.0f;
+  drone.body->position.y = 9.0f;
+  Frame(drone);
+  ASSERT_NE(drone.GetFreezeEffect(), nullptr);
+  EXPECT_EQ(drone.GetFreezeEffect()->position, drone.hitSpheres[0].center);
+}
+
 TEST_F(FlyingEnemyTest, ADroneSpeaksAtMostOneLineInItsLife) {
   for (unsigned seed = 1; seed <= 6; ++seed) {
     std::srand(seed);
