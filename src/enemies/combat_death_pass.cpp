@@ -30,9 +30,10 @@ void Crash(Enemy& drone, const CombatWorld& world) {
   combat::RollDrop(world, at);
   world.player.AddGold(static_cast<int32_t>(static_cast<float>(drone.reward) * 1.5f));
   world.player.AddPoints(100);
-  ++world.player.headshotKills;
+  if (drone.downedByMelee) ++world.player.meleeKills;
+  else ++world.player.headshotKills;
   combat::CountKill(world.player);
-  combat::Blast(world, at, &drone);
+  combat::Blast(world, at, &drone, !drone.downedByMelee);
   drone.MarkDead();
 }
 

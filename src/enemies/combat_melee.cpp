@@ -25,7 +25,9 @@ void Strike(Enemy& enemy, const glm::vec3& toEnemy, const CombatWorld& world) {
   Player& player = world.player;
   player.AddPoints(25);
   ++player.meleeHits;
+  const bool wasUp = enemy.health > 0.0f;
   enemy.TakeDamage(player.meleeDamage * combat::DamageBoost(player), DamageMode::Melee, world.volume);
+  if (wasUp && enemy.health <= 0.0f && enemy.IsFlyingDrone()) enemy.downedByMelee = true;
   enemy.body->AddVelocity({toEnemy.x * kMeleePush, 0.0f, toEnemy.z * kMeleePush});
   if (enemy.health <= 0.0f && !enemy.IsFlyingDrone() && !enemy.IsSpiderBoss()) PayMeleeKill(enemy, world);
 }

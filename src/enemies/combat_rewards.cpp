@@ -46,7 +46,7 @@ void PlayExplosion(const CombatWorld& world) {
   if (world.explosionSound) world.explosionSound->Play();
 }
 
-void Blast(const CombatWorld& world, const glm::vec3& at, const Enemy* spared) {
+void Blast(const CombatWorld& world, const glm::vec3& at, const Enemy* spared, bool reachesPlayer) {
   constexpr float kRadius = 10.0f, kOutwardPush = 2.5f;
   constexpr float kPlayerLift = 12.0f, kEnemyLift = 16.0f;
   constexpr int32_t kPlayerDamage = 30;
@@ -55,7 +55,7 @@ void Blast(const CombatWorld& world, const glm::vec3& at, const Enemy* spared) {
     return glm::vec3{(to.x - at.x) * kOutwardPush, lift, (to.z - at.z) * kOutwardPush};
   };
   Player& player = world.player;
-  if (glm::distance(player.body->position, at) <= kRadius) {
+  if (reachesPlayer && glm::distance(player.body->position, at) <= kRadius) {
     player.TakeDamage(kPlayerDamage);
     player.body->AddVelocity(push(player.body->position, kPlayerLift));
   }

@@ -28,8 +28,8 @@ void CountKill(Player& player);
 void AddSmoke(const CombatWorld& world, const glm::vec3& at, bool fadeToGrey);
 void PlayExplosion(const CombatWorld& world);
 // A crash or a rocket at `at`: a player within 10 units loses 30 and is
-// thrown back and up; every other robot but the boss (and `spared`) within
-// 10 units is thrown back and loses 10.
-void Blast(const CombatWorld& world, const glm::vec3& at, const Enemy* spared);
+// thrown back and up (unless `reachesPlayer` is false); every other robot
+// but the boss (and `spared`) within 10 units is thrown back and loses 10.
+void Blast(const CombatWorld& world, const glm::vec3& at, const Enemy* spared, bool reachesPlayer);
 
 }  // namespace combat

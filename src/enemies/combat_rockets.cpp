@@ -21,7 +21,7 @@ bool ExplodeRocketNearPlayer(Bullet& rocket, const CombatWorld& world) {
   const bool touches = glm::distance(at, player.body->position) <= kPlayerReach &&
                        SphereTouchesAlignedBox(rocket.GetHitSphere(0), player.hurtBox);
   if (!touches && at.y > kGroundHeight) return false;
-  combat::Blast(world, at, nullptr);
+  combat::Blast(world, at, nullptr, true);
   rocket.finished = true;
   combat::PlayExplosion(world);
   combat::AddSmoke(world, at, false);

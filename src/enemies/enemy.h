@@ -79,6 +79,9 @@ class Enemy : public GameObject {
   bool hitFlash = false;
   float freezeTimer = 0.0f;
   float dyingTimer = 2.5f;
+  // A melee blow took the last of a drone's health: its crash, right by the
+  // player who struck it, is a melee kill and spares that player.
+  bool downedByMelee = false;
   uint32_t reward = 10;
   std::unique_ptr<ParticleEmitter> freezeEffect;
   bool lowHealth = false;

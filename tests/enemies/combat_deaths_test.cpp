@@ -121,7 +121,8 @@ TEST_F(CombatDeaths, TheDeadBossIsPaidExactlyOnce) {
 }
 
 // Melee kills of the boss and of drones are left to their own deaths: the
-// boss is still paid once, by the death pass.
+// boss is still paid once, by the death pass, and the drone's crash right by
+// the player counts as a melee kill and spares the player who struck it.
 TEST_F(CombatDeaths, AMeleeKillOfTheBossOrADroneIsPaidByItsOwnDeath) {
   const glm::vec3 ahead = LookWithYaw(0.0f);
   player->actionClipPlaying = true;
@@ -139,6 +140,9 @@ TEST_F(CombatDeaths, AMeleeKillOfTheBossOrADroneIsPaidByItsOwnDeath) {
   RunMeleePass(World());
   RunDeathPass(World());
   EXPECT_EQ(player->gold, 100 + 15) << "the boss once, the drone's crash once";
+  EXPECT_EQ(player->health, 500) << "no crash damage to the striker";
+  EXPECT_EQ(player->meleeKills, 1);
+  EXPECT_EQ(player->headshotKills, 0);
 }
 
 TEST_F(CombatDeaths, RocketsExplodeAtThePlayerAndNearTheGroundOnly) {
