@@ -4,8 +4,9 @@
 // on. For each llvmpipe thread count it prints the median CPU time (all
 // threads) of each stage of the frame, the full frame and the floor frame
 // (the scene target's clear, the brightness pass and the present), their
-// ratio, the same in wall time, and the game logic per update at 60 robots
-// with the cost of one release and one explosion.
+// ratio, the same in wall time, and the game logic per update at 60 and at
+// 200 robots with the cost of one release and one explosion, and the
+// process's memory after the 200.
 //
 // llvmpipe reads LP_NUM_THREADS once, so each thread count runs in a child
 // process: `bench_app_frame [threads...]` (default 1 4; "default" leaves the
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -88,23 +90,35 @@ struct Bench {
     }
   }
 
+  // What a drawn frame does to the effects besides drawing them: each burst
+  // and spark steps once, so finished ones leave their lists as in play.
+  void StepEffectsAsDrawn() {
+    for (ParticleEmitter* smoke : game->smokeEffects) smoke->StepBurst(context);
+    for (ParticleEmitter* hit : game->hitEffects) hit->StepStatus(context);
+  }
+
   // A new game with `robots` robots standing in rows in front of the player
-  // (the camera looks along -z), then a second of play to set everything
-  // moving.
-  void SetUpCrowd(int robots) {
+  // (the camera looks along -z; more than 60 stand closer, 20 to a row, to
+  // stay inside the walls), then a second of play, drawn or not, to set
+  // everything moving.
+  void SetUpCrowd(int robots, bool drawn) {
     game->SetUpWorld();
     game->SetState(GameState::Playing);
     std::vector<Enemy*>& enemies = game->spawner->GetEnemies();
     while (static_cast<int>(enemies.size()) < robots) game->spawner->ReleaseRobot(World());
+    const size_t perRow = robots > 60 ? 20 : 10;
+    const float rowStep = robots > 60 ? 4.0f : 8.0f;
     for (size_t i = 0; i < enemies.size(); ++i) {
-      const float row = static_cast<float>(i / 10), column = static_cast<float>(i % 10);
-      enemies[i]->body->position = {(column - 4.5f) * 5.0f, 2.5f, -20.0f - 8.0f * row};
+      const float row = static_cast<float>(i / perRow), column = static_cast<float>(i % perRow);
+      enemies[i]->body->position = {(column - 0.5f * static_cast<float>(perRow - 1)) * 5.0f, 2.5f,
+                                    -20.0f - rowStep * row};
       enemies[i]->body->SyncVolumes();
     }
     for (int frame = 0; frame < 60; ++frame) {
       KeepSmokeBursts();
       Update();
-      game->Draw();
+      if (drawn) game->Draw();
+      else StepEffectsAsDrawn();
     }
   }
 
@@ -182,14 +196,16 @@ void PrintFrames(int robots, const FrameFigures& f) {
   std::printf("\n");
 }
 
-// Game logic alone (no drawing) at `robots` robots: the main thread's CPU
-// time per update, and one release and one explosion timed by themselves.
+// Game logic alone at `robots` robots: the main thread's CPU time per
+// update, and one release and one explosion timed by themselves. The
+// effects step between updates as the drawing would, untimed.
 void MeasureLogic(Bench& bench, int robots) {
   std::vector<double> updates, releases, explosions;
   for (int i = 0; i < kLogicUpdates; ++i) {
     double start = ThreadMs();
     bench.Update();
     updates.push_back(ThreadMs() - start);
+    bench.StepEffectsAsDrawn();
     std::vector<Enemy*>& enemies = bench.game->spawner->GetEnemies();
     if (i % 20 == 10) {
       for (Enemy* enemy : enemies) {
@@ -218,6 +234,18 @@ void MeasureLogic(Bench& bench, int robots) {
                 *std::max_element(explosions.begin(), explosions.end()), explosions.size());
 }
 
+// The resident memory now and at its peak, in MB, from /proc/self/status.
+void PrintMemory(const char* when) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  double rss = 0.0, peak = 0.0;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) rss = std::atof(line.c_str() + 6) / 1024.0;
+    if (line.rfind("VmHWM:", 0) == 0) peak = std::atof(line.c_str() + 6) / 1024.0;
+  }
+  std::printf("  memory %s: RSS %.0f MB, peak %.0f MB\n", when, rss, peak);
+}
+
 int Measure() {
   const char* threads = std::getenv("LP_NUM_THREADS");
   std::printf("Playing frame, %d x %d, LP_NUM_THREADS=%s, seed %u\n", Application::kWidth, Application::kHeight,
@@ -233,13 +261,17 @@ int Measure() {
   bench.game = bench.application.game.get();
   bench.context = bench.game->graphics->GetDeviceContext();
   for (int robots : {10, 60}) {
-    bench.SetUpCrowd(robots);
+    bench.SetUpCrowd(robots, true);
     FrameFigures figures;
     MeasureFrames(bench, figures);
     PrintFrames(robots, figures);
     if (robots == 60) MeasureLogic(bench, robots);
     bench.TearDownCrowd();
   }
+  bench.SetUpCrowd(200, false);
+  MeasureLogic(bench, 200);
+  PrintMemory("with 200 robots");
+  bench.TearDownCrowd();
   bench.application.Shutdown();
   platform::UseSystemClock();
   std::fflush(stdout);
