@@ -4,6 +4,12 @@
 
 namespace {
 
+// Without an engine there is nothing to share: the sound loads its own.
+std::shared_ptr<platform::SoundEffect> EffectFor(const std::string& fileName, platform::AudioEngine* engine) {
+  if (engine) return engine->SharedEffect(fileName);
+  return std::make_shared<platform::SoundEffect>(nullptr, fileName);
+}
+
 platform::AudioEmitter WorldEmitter() {
   platform::AudioEmitter emitter;
   emitter.orientFront = {0.0f, 0.0f, -1.0f};
@@ -20,7 +26,7 @@ platform::AudioEmitter WorldEmitter() {
 }  // namespace
 
 PositionalSound::PositionalSound(const std::string& fileName, platform::AudioEngine* engine)
-    : effect(std::make_unique<platform::SoundEffect>(engine, fileName)),
+    : effect(EffectFor(fileName, engine)),
       instance(effect->CreateInstance(platform::SoundEffectInstance_Use3D)),
       emitter(WorldEmitter()) {}
 

@@ -3,7 +3,9 @@
 // The owner list (the wave spawner's sounds, the game's barrel sounds)
 // holds it from creation until HasFinished, then deletes it. The engine it
 // was made on must outlive it or be deleted first (it then falls silent).
-// Positions are world positions in arena units.
+// Positions are world positions in arena units. Sounds of one file on one
+// engine share its loaded samples and buffer (AudioEngine::SharedEffect);
+// each plays its own instance.
 #pragma once
 
 #include <memory>
@@ -23,7 +25,7 @@ class PositionalSound {
   void PlayAt(const glm::vec3& position, float volume, const platform::AudioListener* listener = nullptr);
   bool HasFinished();
 
-  std::unique_ptr<platform::SoundEffect> effect;
+  std::shared_ptr<platform::SoundEffect> effect;
   std::unique_ptr<platform::SoundEffectInstance> instance;  // destroyed before effect
   platform::AudioEmitter emitter;
 };

@@ -45,6 +45,7 @@ AudioEngine::AudioEngine(AudioEngineFlags engineFlags) : flags(engineFlags) {
 }
 
 AudioEngine::~AudioEngine() {
+  sharedEffects.clear();  // the ones no sound holds go while the engine can still unregister them
   CloseOutput();
   for (SoundEffect* effect : effects) effect->Detach();
 }
@@ -148,6 +149,12 @@ void AudioEngine::ReapOneShots() {
 void AudioEngine::ReportSourceShortage() {
   if (!shortageReported) std::fprintf(stderr, "Audio: OpenAL has no free voices; some sounds are not played\n");
   shortageReported = true;
+}
+
+std::shared_ptr<SoundEffect> AudioEngine::SharedEffect(const std::string& fileName) {
+  std::shared_ptr<SoundEffect>& effect = sharedEffects[fileName];
+  if (!effect) effect = std::make_shared<SoundEffect>(this, fileName);
+  return effect;
 }
 
 void AudioEngine::Register(SoundEffect* effect) { effects.push_back(effect); }

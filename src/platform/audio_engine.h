@@ -15,9 +15,15 @@
 // and they stay silent. The loopback flag renders into memory instead of a
 // device (used by tests): 44100 Hz stereo float frames pulled with
 // RenderSamples, nothing played out loud.
+//
+// SharedEffect keeps one loaded effect per file for sounds that are made
+// and dropped often (hits, shots, voice lines): each new sound plays its own
+// instance of it instead of reading and loading the file again.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -46,6 +52,10 @@ class AudioEngine {
   bool Reset();
   bool IsAudioDevicePresent() const;
 
+  // The engine's one effect for fileName, loaded at the first ask and kept
+  // until the engine goes; holders may keep it longer (it then falls silent).
+  std::shared_ptr<SoundEffect> SharedEffect(const std::string& fileName);
+
   // Loopback engines only: mixes frameCount interleaved left/right frames
   // into frames. A silent engine writes zeros.
   void RenderSamples(float* frames, int frameCount);
@@ -68,6 +78,7 @@ class AudioEngine {
   AudioEngineFlags flags;
   std::unique_ptr<Output> output;
   std::vector<SoundEffect*> effects;
+  std::map<std::string, std::shared_ptr<SoundEffect>, std::less<>> sharedEffects;
   std::vector<unsigned> oneShots;  // OpenAL sources of fire-and-forget plays
   bool criticalError = false;
   bool lossReported = false;

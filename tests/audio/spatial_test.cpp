@@ -1,7 +1,10 @@
 // 3D placement on the loopback device: the game's left-handed positions
 // come out on the correct side, attenuate with distance, and the world's
-// positional sounds behave as the arena expects.
+// positional sounds behave as the arena expects, sharing one loaded effect
+// per file.
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "audio/positional_sound.h"
 #include "audio_test_support.h"
@@ -113,6 +116,38 @@ TEST_F(Spatial, PositionalSoundWithoutListenerIsAPlainSound) {
   plain->Play();
   const Loudness reference = Render(engine, 50);
   EXPECT_NEAR(heard.Total(), reference.Total(), 0.02 * reference.Total());
+}
+
+TEST_F(Spatial, PositionalSoundsOfOneFileShareItsEffectAndStillPlayOnTheirOwn) {
+  auto first = std::make_unique<PositionalSound>(monoPath, &engine);
+  PositionalSound second(monoPath, &engine);
+  PositionalSound other(WriteFile("spatial/other.wav", ToneFile(1, 16, 44100, 200)), &engine);
+  EXPECT_EQ(first->effect, second.effect) << "one load per file";
+  EXPECT_NE(first->effect, other.effect);
+
+  first->PlayAt({0, 0, 0}, 1.0f);
+  const double one = Render(engine, 50).Total();
+  Render(engine, 200);
+  first->PlayAt({0, 0, 0}, 1.0f);
+  second.PlayAt({0, 0, 0}, 1.0f);
+  EXPECT_NEAR(Render(engine, 50).Total(), 2.0 * one, 0.1 * one) << "both play at once";
+  Render(engine, 200);
+
+  second.PlayAt({0, 0, 0}, 1.0f);
+  first.reset();  // a finished hit deleted while another of its file plays
+  EXPECT_FALSE(second.HasFinished());
+  EXPECT_NEAR(Render(engine, 50).Total(), one, 0.1 * one);
+}
+
+TEST(SharedSoundEffect, ASoundOutlivingItsEngineFallsSilentAndIsDeletedSafely) {
+  const std::string path = WriteFile("spatial/outlived.wav", ToneFile(1, 16, 44100, 200));
+  auto engine = std::make_unique<platform::AudioEngine>(platform::AudioEngine_Loopback);
+  auto sound = std::make_unique<PositionalSound>(path, engine.get());
+  sound->PlayAt({0, 0, 0}, 1.0f);
+  engine.reset();
+  sound->PlayAt({0, 0, 0}, 1.0f);
+  EXPECT_TRUE(sound->HasFinished()) << "a detached sound plays nothing";
+  sound.reset();
 }
 
 }  // namespace
