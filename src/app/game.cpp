@@ -125,6 +125,6 @@ bool Game::Draw() {
     return renderer->RenderMenus(state == GameState::Paused, dt, shop ? shop->previewNumber : 0);
   const float worldDt = std::min(dt, kLongestFrameSeconds);
   return renderer->RenderGame(player.get(), projectiles, spawner->GetEnemies(), arena->trees, pickups,
-                              explosiveBarrels, freezeBarrels, mudPits, smokeEffects, hitEffects, debris, barrelFires,
+                              explosiveBarrels, freezeBarrels, mudPits, smokeEffects.Live(), hitEffects.Live(), debris, barrelFires,
                               webEffect.get(), poisonEffect.get(), static_cast<float>(timer.Total()), worldDt);
 }

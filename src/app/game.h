@@ -24,6 +24,7 @@
 #include "app/high_scores.h"
 #include "audio/sound_bank.h"
 #include "effects/debris_burst.h"
+#include "effects/emitter_list.h"
 #include "input/input_state.h"
 #include "platform/input_devices.h"
 #include "player/weapon.h"
@@ -251,7 +252,7 @@ class Game {
   std::vector<GameObject*> mudPits;
   std::vector<std::unique_ptr<BarrelFire>> barrelFires;
   std::vector<PositionalSound*> barrelSounds;  // the freeze bursts' sounds
-  std::vector<ParticleEmitter*> smokeEffects, hitEffects;
+  EmitterList smokeEffects, hitEffects;  // finished ones are kept for reuse
   DebrisList debris;
   std::unique_ptr<ParticleEmitter> webEffect, poisonEffect;
   VolumeSettings spawnerVolumes;  // the spawner reads these; refreshed every playing frame

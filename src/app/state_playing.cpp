@@ -21,14 +21,6 @@ namespace {
 
 constexpr unsigned kEscapeKey = 27, kShopKey = 69, kDecoyKey = 81;
 
-void DropFinishedEmitters(std::vector<ParticleEmitter*>& emitters) {
-  std::erase_if(emitters, [](ParticleEmitter* emitter) {
-    if (!emitter->IsFinished()) return false;
-    delete emitter;
-    return true;
-  });
-}
-
 // A looping sprite that exists exactly while the status lasts and stays at
 // the player (a texture that fails to load leaves no sprite).
 void KeepStatusEffect(std::unique_ptr<ParticleEmitter>& effect, bool active, const char* texture,
@@ -186,7 +178,7 @@ void Game::RunWorldPasses(float dt) {
                 graphics ? graphics->GetDevice() : nullptr, dt);
   arena->UpdateTrees();
   DropFinishedSounds(barrelSounds);
-  DropFinishedEmitters(smokeEffects);
-  DropFinishedEmitters(hitEffects);
+  smokeEffects.DropFinished();
+  hitEffects.DropFinished();
   RemoveFinishedBursts(debris);
 }

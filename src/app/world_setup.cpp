@@ -9,6 +9,16 @@
 #include "world/barrels.h"
 #include "world/physics_world.h"
 
+namespace {
+
+// Spare flashes made with the world: the muzzle flashes of a crowd's drones
+// firing together (130 at 200 robots), each of which would otherwise create
+// its buffers in that frame. The spares stay with the game's list from one
+// game to the next.
+constexpr std::size_t kPreparedFlashes = 160;
+
+}  // namespace
+
 void Game::SetUpWorld() {
   timer.Restart();
   roundCleared = true;
@@ -25,6 +35,7 @@ void Game::SetUpWorld() {
   spawner = std::make_unique<WaveSpawner>();
   spawnerVolumes = Volumes();
   spawner->Initialize(device, spawnerVolumes);
+  smokeEffects.PrepareBursts(device, "Assets/BlankBullet.dds", true, kPreparedFlashes);
   Expect(ShowHud(true), "Failed To Enable The Player UI");
 }
 

@@ -53,11 +53,6 @@ void RemoveFromWorld(std::vector<Object*>& objects, PhysicsWorld& physics) {
   ReleaseObjects(objects);
 }
 
-void DestroyEmitters(std::vector<ParticleEmitter*>& emitters) {
-  for (ParticleEmitter* emitter : emitters) delete emitter;
-  emitters.clear();
-}
-
 }  // namespace
 
 void Game::TearDownWorld() {
@@ -84,8 +79,8 @@ void Game::ReleaseWorld() {
   RemoveFromWorld(mudPits, *physics);
   RemoveFromWorld(projectiles, *physics);
   ReleaseObjects(pickups);  // pickup bodies never join the physics world
-  DestroyEmitters(smokeEffects);
-  DestroyEmitters(hitEffects);
+  smokeEffects.Clear();
+  hitEffects.Clear();
   DestroyBursts(debris);
   barrelFires.clear();
   webEffect.reset();

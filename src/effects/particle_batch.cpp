@@ -6,28 +6,49 @@
 
 #include "platform/texture_loader.h"
 
-bool ParticleBatch::Initialize(gpu::Device* device, const std::string& texturePath, int slotCount) {
+bool ParticleBatch::Initialize(gpu::Device* device, std::string_view texturePath, int slotCount) {
+  if (device && device == createdOn && vertexCount == slotCount * kVerticesPerSquare) return Empty(*device, texturePath);
   Shutdown();
-  if (!device) return false;
-  std::string error;
-  if (!gpu::CreateDDSTextureFromFile(*device, texturePath, texture, &error)) {
-    std::fprintf(stderr, "particle texture %s: %s\n", texturePath.c_str(), error.c_str());
-    return false;
-  }
+  if (!device || !LoadTexture(*device, texturePath)) return false;
   vertexCount = slotCount * kVerticesPerSquare;
   vertices.assign(static_cast<std::size_t>(vertexCount), ParticleVertex{});
   std::vector<uint32_t> indices(static_cast<std::size_t>(vertexCount));
   std::iota(indices.begin(), indices.end(), 0u);
 
   const auto vertexBytes = static_cast<uint32_t>(vertices.size() * sizeof(ParticleVertex));
-  vertexBuffer = device->CreateBuffer({vertexBytes, gpu::Usage::Dynamic, gpu::BindVertexBuffer, true}, vertices.data());
+  // No initial data: only the squares of an upload are ever drawn.
+  vertexBuffer = device->CreateBuffer({vertexBytes, gpu::Usage::Dynamic, gpu::BindVertexBuffer, true}, nullptr);
   if (!vertexBuffer) return false;
   const auto indexBytes = static_cast<uint32_t>(indices.size() * sizeof(uint32_t));
   indexBuffer = device->CreateBuffer({indexBytes, gpu::Usage::Default, gpu::BindIndexBuffer}, indices.data());
-  return indexBuffer != nullptr;
+  if (!indexBuffer) return false;
+  createdOn = device;
+  return true;
+}
+
+// The batch made on this device for this slot count, drawn empty again
+// and facing +x as a new one does.
+bool ParticleBatch::Empty(gpu::Device& device, std::string_view texturePath) {
+  ClearFrom(0);
+  drawnSquares = 0;
+  squareRight = {1.0f, 0.0f, 0.0f};
+  if (texture && texturePath == texturePathLoaded) return true;
+  if (LoadTexture(device, texturePath)) return true;
+  Shutdown();  // nothing is drawn without its texture
+  return false;
+}
+
+bool ParticleBatch::LoadTexture(gpu::Device& device, std::string_view texturePath) {
+  texturePathLoaded = texturePath;
+  std::string error;
+  if (gpu::CreateDDSTextureFromFile(device, texturePathLoaded, texture, &error)) return true;
+  std::fprintf(stderr, "particle texture %s: %s\n", texturePathLoaded.c_str(), error.c_str());
+  texturePathLoaded.clear();
+  return false;
 }
 
 void ParticleBatch::Shutdown() {
+  createdOn = nullptr;
   indexBuffer.reset();
   vertexBuffer.reset();
   vertices = {};

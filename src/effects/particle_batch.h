@@ -4,13 +4,16 @@
 //
 // Only the live squares, packed at the front, are uploaded and drawn; on the
 // CPU an empty slot's six vertices are zero. Initialize allocates everything
-// once; Shutdown (or destruction) releases it. The GPU objects keep the device alive, so the batch may
+// once; a later Initialize on the same device with the same slot count keeps
+// the buffers (and the texture, for the same path) and only empties them.
+// Shutdown (or destruction) releases it. The GPU objects keep the device alive, so the batch may
 // outlive the renderer's context.
 #pragma once
 
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "effects/particle_records.h"
@@ -21,7 +24,7 @@ class ParticleBatch {
   // Loads the DDS texture at texturePath (relative to the game directory) and
   // creates the buffers for slotCount squares. False, with a message on
   // stderr for a texture that cannot be loaded, at the first failure.
-  bool Initialize(gpu::Device* device, const std::string& texturePath, int slotCount);
+  bool Initialize(gpu::Device* device, std::string_view texturePath, int slotCount);
   void Shutdown();
 
   // Writes the square of each of the first count records (half side
@@ -58,10 +61,14 @@ class ParticleBatch {
  private:
   static constexpr int kVerticesPerSquare = 6;
 
+  bool Empty(gpu::Device& device, std::string_view texturePath);
+  bool LoadTexture(gpu::Device& device, std::string_view texturePath);
   void ClearFrom(int square);
   void WriteSquare(int slot, const glm::vec3& center, float halfSide, const glm::vec3& color);
   bool Upload(gpu::DeviceContext* context, int squares);
 
+  gpu::Device* createdOn = nullptr;
+  std::string texturePathLoaded;
   std::shared_ptr<gpu::ShaderResourceView> texture;
   glm::vec3 squareRight{1.0f, 0.0f, 0.0f};
   int vertexCount = 0;

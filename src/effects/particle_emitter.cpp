@@ -3,14 +3,7 @@
 #include "effects/particle_slots.h"
 #include "platform/random.h"
 
-namespace {
-
-constexpr int kBurstCapacity = 501;
-constexpr int kStatusCapacity = 2;
-
-}  // namespace
-
-bool ParticleEmitter::InitializeBurst(gpu::Device* device, const std::string& texturePath,
+bool ParticleEmitter::InitializeBurst(gpu::Device* device, std::string_view texturePath,
                                       const glm::vec3& emitterPosition, const glm::vec3& particleColor,
                                       bool smallBurstOption, bool flashOption, bool fadeToGreyOption) {
   smallBurst = smallBurstOption;
@@ -18,13 +11,17 @@ bool ParticleEmitter::InitializeBurst(gpu::Device* device, const std::string& te
   fadeToGrey = fadeToGreyOption;
   looping = false;
   particleSize = 0.2f;
-  burstSize = smallBurst ? 25.0f : flash ? 30.0f : 500.0f;
+  burstSize = static_cast<float>(BurstCapacity(smallBurst, flash) - 1);
   emitTimer = 2.0f;
-  capacity = kBurstCapacity;
+  capacity = BurstCapacity(smallBurst, flash);
   return Initialize(device, texturePath, emitterPosition, particleColor);
 }
 
-bool ParticleEmitter::InitializeStatus(gpu::Device* device, const std::string& texturePath,
+// A burst emits once, so it never holds more than its batch: a flash's 30
+// particles need no room for a smoke's 500.
+int ParticleEmitter::BurstCapacity(bool smallBurst, bool flash) { return (smallBurst ? 25 : flash ? 30 : 500) + 1; }
+
+bool ParticleEmitter::InitializeStatus(gpu::Device* device, std::string_view texturePath,
                                        const glm::vec3& emitterPosition, const glm::vec3& particleColor,
                                        bool loopingOption) {
   looping = loopingOption;
@@ -36,7 +33,7 @@ bool ParticleEmitter::InitializeStatus(gpu::Device* device, const std::string& t
   return Initialize(device, texturePath, emitterPosition, particleColor);
 }
 
-bool ParticleEmitter::Initialize(gpu::Device* device, const std::string& texturePath,
+bool ParticleEmitter::Initialize(gpu::Device* device, std::string_view texturePath,
                                  const glm::vec3& emitterPosition, const glm::vec3& particleColor) {
   finished = false;
   position = emitterPosition;

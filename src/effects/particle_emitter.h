@@ -10,12 +10,14 @@
 // Steps count frames: lives are steps, velocities world units per step, and
 // random draws come from std::rand in a fixed order (a seeded game
 // replays). Each step rebuilds and uploads the vertices; nothing is
-// allocated after initialisation. The owner calls the step of its mode once
-// per drawn frame, and Shutdown before deleting the emitter; the texture
-// pointer stays valid until then.
+// allocated after initialisation, and initialising an emitter again in the
+// mode it had keeps its records and buffers (EmitterList reuses finished
+// ones). The owner calls the step of its mode once per drawn frame, and
+// Shutdown before deleting the emitter; the texture pointer stays valid
+// until then.
 #pragma once
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "effects/particle_batch.h"
@@ -26,9 +28,9 @@ class ParticleEmitter {
  public:
   // A burst of 500 particles, 25 with smallBurst, else 30 with flash (short
   // lived, larger); fadeToGrey turns a red smoke grey as it spreads.
-  bool InitializeBurst(gpu::Device* device, const std::string& texturePath, const glm::vec3& emitterPosition,
+  bool InitializeBurst(gpu::Device* device, std::string_view texturePath, const glm::vec3& emitterPosition,
                        const glm::vec3& particleColor, bool smallBurst, bool flash, bool fadeToGrey);
-  bool InitializeStatus(gpu::Device* device, const std::string& texturePath, const glm::vec3& emitterPosition,
+  bool InitializeStatus(gpu::Device* device, std::string_view texturePath, const glm::vec3& emitterPosition,
                         const glm::vec3& particleColor, bool looping);
 
   // One step of the matching mode; false only when the vertices cannot be
@@ -44,6 +46,11 @@ class ParticleEmitter {
   // The indices of the live particles' squares, as the last step uploaded them.
   int GetIndexCount() const { return batch.GetIndexCount(); }
   bool IsFinished() const { return finished; }
+  // The particle slots the emitter holds: a burst's batch and one more (501
+  // for a default burst, 26 small, 31 flash), or a status emitter's 2.
+  int Capacity() const { return capacity; }
+  static int BurstCapacity(bool smallBurst, bool flash);
+  static constexpr int kStatusCapacity = 2;
   void Shutdown();
 
   // What the last step left: live particles packed at the front.
@@ -55,7 +62,7 @@ class ParticleEmitter {
   glm::vec3 position{0.0f};
 
  private:
-  bool Initialize(gpu::Device* device, const std::string& texturePath, const glm::vec3& emitterPosition,
+  bool Initialize(gpu::Device* device, std::string_view texturePath, const glm::vec3& emitterPosition,
                   const glm::vec3& particleColor);
   void EmitBatch(float horizontalScale, float life, bool scattered);
   bool UploadVertices(gpu::DeviceContext* context);

@@ -24,9 +24,7 @@ void ForEachRobotWithin(const std::vector<Enemy*>& enemies, const glm::vec3& at,
 
 void AddBurst(const CombatWorld& world, const char* texture, const glm::vec3& at, const glm::vec3& color,
               bool fadeToGrey) {
-  auto* burst = new ParticleEmitter();
-  burst->InitializeBurst(world.device, texture, at, color, false, false, fadeToGrey);
-  world.smokeEffects.push_back(burst);
+  world.smokeEffects.AddBurst(world.device, texture, at, color, false, false, fadeToGrey);
 }
 
 // A barrel the shot reaches is set off and its body leaves the physics

@@ -27,9 +27,7 @@ void BombEnemy::Explode(Player& player, std::vector<Enemy*>& enemies, gpu::Devic
     other->TakeDamage(kEnemyBlastDamage, DamageMode::Plain, 0.0f);
   }
   const glm::vec3 center = GetHitSphere(0).center;
-  auto* smoke = new ParticleEmitter();
-  smoke->InitializeBurst(gpuDevice, kSmokeTexture, center, {1.0f, 0.0f, 0.0f}, false, false, true);
-  smokeEffects.push_back(smoke);
+  smokeEffects.AddBurst(gpuDevice, kSmokeTexture, center, {1.0f, 0.0f, 0.0f}, false, false, true);
   auto* head = new DebrisBurst();
   head->Initialize(gpuDevice, kHeadMesh, center + glm::vec3(0.0f, 2.0f, 0.0f), glm::vec3(0.0f));
   debris.push_back(head);

@@ -13,9 +13,7 @@ void PlaySound3D(const CombatWorld& world, const std::string& file, const glm::v
 }
 
 void AddSparks(const CombatWorld& world, const glm::vec3& at) {
-  auto* sparks = new ParticleEmitter();
-  sparks->InitializeStatus(world.device, "Assets/SuperHit.dds", at, {1.0f, 0.65f, 0.0f}, false);
-  world.hitEffects.push_back(sparks);
+  world.hitEffects.AddStatus(world.device, "Assets/SuperHit.dds", at, {1.0f, 0.65f, 0.0f}, false);
 }
 
 void AddHeadDebris(const CombatWorld& world, const glm::vec3& at) {
@@ -37,9 +35,7 @@ void CountKill(Player& player) {
 }
 
 void AddSmoke(const CombatWorld& world, const glm::vec3& at, bool fadeToGrey) {
-  auto* smoke = new ParticleEmitter();
-  smoke->InitializeBurst(world.device, "Assets/SmokeyBoi.dds", at, {1.0f, 0.0f, 0.0f}, false, false, fadeToGrey);
-  world.smokeEffects.push_back(smoke);
+  world.smokeEffects.AddBurst(world.device, "Assets/SmokeyBoi.dds", at, {1.0f, 0.0f, 0.0f}, false, false, fadeToGrey);
 }
 
 void PlayExplosion(const CombatWorld& world) {

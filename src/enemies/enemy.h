@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/emitter_list.h"
 #include "effects/particle_emitter.h"
 #include "platform/audio_engine.h"
 #include "platform/audio_sound_effect.h"
@@ -25,8 +26,8 @@
 
 enum class DamageMode { Plain = 0, Melee = 1 };
 
-// The smoke and flash bursts of the game's smokeEffects list (owning pointers).
-using SmokeEffects = std::vector<ParticleEmitter*>;
+// The smoke and flash bursts of the game's smokeEffects list.
+using SmokeEffects = EmitterList;
 
 class Enemy : public GameObject {
  public:

@@ -15,7 +15,5 @@ Bullet& LaunchEnemyShot(const ShotWorld& world, const char* mesh, const glm::vec
 }
 
 void AddMuzzleFlash(const ShotWorld& world, const glm::vec3& at, const glm::vec3& color) {
-  auto* flash = new ParticleEmitter();
-  flash->InitializeBurst(world.device, kFlashTexture, at, color, false, true, false);
-  world.smokeEffects.push_back(flash);
+  world.smokeEffects.AddBurst(world.device, kFlashTexture, at, color, false, true, false);
 }

@@ -8,11 +8,9 @@
 
 namespace {
 
-void AddPickupBurst(const Pickup& pickup, std::vector<ParticleEmitter*>& smokeEffects, gpu::Device* device) {
-  auto* burst = new ParticleEmitter();
-  burst->InitializeBurst(device, kPickupBurstTexture, pickup.body->position, TraitsOf(pickup.kind).burstColor,
-                         /*smallBurst=*/true, /*flash=*/false, /*fadeToGrey=*/false);
-  smokeEffects.push_back(burst);
+void AddPickupBurst(const Pickup& pickup, EmitterList& smokeEffects, gpu::Device* device) {
+  smokeEffects.AddBurst(device, kPickupBurstTexture, pickup.body->position, TraitsOf(pickup.kind).burstColor,
+                        /*smallBurst=*/true, /*flash=*/false, /*fadeToGrey=*/false);
 }
 
 }  // namespace
@@ -23,7 +21,7 @@ bool PlayerReachesPickup(const Player& player, const Pickup& pickup) {
   return SphereOverlapsAlignedBox(pickup.GetHitSphere(0), player.hurtBox);
 }
 
-void RunPickupPass(std::vector<Pickup*>& pickups, Player& player, std::vector<ParticleEmitter*>& smokeEffects,
+void RunPickupPass(std::vector<Pickup*>& pickups, Player& player, EmitterList& smokeEffects,
                    gpu::Device* device, float dt, float volume) {
   std::size_t i = 0;
   while (i < pickups.size()) {

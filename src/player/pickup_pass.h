@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "effects/particle_emitter.h"
+#include "effects/emitter_list.h"
 #include "platform/gpu.h"
 #include "player/player.h"
 #include "world/pickup.h"
@@ -34,5 +34,5 @@ void ApplyPickupEffect(Player& player, PickupKind kind);
 // The sound each kind plays on collection.
 PlayerSound PickupSound(PickupKind kind);
 
-void RunPickupPass(std::vector<Pickup*>& pickups, Player& player, std::vector<ParticleEmitter*>& smokeEffects,
+void RunPickupPass(std::vector<Pickup*>& pickups, Player& player, EmitterList& smokeEffects,
                    gpu::Device* device, float dt, float volume);

@@ -83,10 +83,8 @@ struct Bench {
   void KeepSmokeBursts() {
     while (game->smokeEffects.size() < kSmokeBursts) {
       const float x = -6.0f + 6.0f * static_cast<float>(game->smokeEffects.size());
-      auto* smoke = new ParticleEmitter();
-      smoke->InitializeBurst(game->graphics->GetDevice(), "Assets/SmokeyBoi.dds", {x, 2.0f, -12.0f},
-                             {1.0f, 0.0f, 0.0f}, false, false, true);
-      game->smokeEffects.push_back(smoke);
+      game->smokeEffects.AddBurst(game->graphics->GetDevice(), "Assets/SmokeyBoi.dds", {x, 2.0f, -12.0f},
+                                  {1.0f, 0.0f, 0.0f}, false, false, true);
     }
   }
 

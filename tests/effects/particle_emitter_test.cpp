@@ -58,7 +58,7 @@ TEST_P(BurstLifeCycle, EmitsOnceOnItsSecondStepAndFinishesAfterItsHundredAndSeco
   const BurstCase& burst = GetParam();
   MakeBurst(burst.smallBurst, burst.flash, false);
   EXPECT_EQ(emitter.GetIndexCount(), 0) << "only live particles are drawn";
-  EXPECT_EQ(emitter.GetVertices().size(), 501u * 6u);
+  EXPECT_EQ(emitter.GetVertices().size(), (burst.particles + 1u) * 6u) << "room for its batch and one more";
 
   StepBurst();
   EXPECT_EQ(emitter.GetParticleCount(), 0);

@@ -18,10 +18,7 @@ class Combat : public EnemyFixture {
       pickup->Release();
       delete pickup;
     }
-    for (ParticleEmitter* sparks : hitEffects) {
-      sparks->Shutdown();
-      delete sparks;
-    }
+    hitEffects.Clear();
     EnemyFixture::TearDown();
   }
 

@@ -36,10 +36,7 @@ class EnemyFixture : public PlayerFixture {
       delete enemy;
     }
     for (PositionalSound* sound : sounds) delete sound;
-    for (ParticleEmitter* smoke : smokeEffects) {
-      smoke->Shutdown();
-      delete smoke;
-    }
+    smokeEffects.Clear();
     DestroyBursts(debris);
     platform::UseSystemClock();
     PlayerFixture::TearDown();

@@ -30,11 +30,7 @@ class PickupFixture : public GpuTestDevice {
 
   void ClearLists() {
     ReleaseObjects(pickups);
-    for (ParticleEmitter* effect : smokeEffects) {
-      effect->Shutdown();
-      delete effect;
-    }
-    smokeEffects.clear();
+    smokeEffects.Clear();
   }
 
   // The player update refreshes the hurt box from the body.
@@ -53,5 +49,5 @@ class PickupFixture : public GpuTestDevice {
   PhysicsWorld physics;
   std::unique_ptr<Player> player;
   std::vector<Pickup*> pickups;
-  std::vector<ParticleEmitter*> smokeEffects;
+  EmitterList smokeEffects;
 };
