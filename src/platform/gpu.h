@@ -175,7 +175,8 @@ class Device {
                                                  const platform::CompiledShader& vertexShader);
   std::shared_ptr<SamplerState> CreateSamplerState(const SamplerDesc& desc);
   // The most detailed level of a 2D texture of 8-bit RGBA or BGRA texels,
-  // as RGBA bytes, rows top first; empty for any other texture.
+  // as RGBA bytes, or of 32-bit float RGBA texels as their floats' bytes;
+  // rows top first; empty for any other texture.
   std::vector<uint8_t> ReadTexels(const Texture2D& texture);
 
   GlContext& Context() { return *context; }

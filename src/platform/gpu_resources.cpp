@@ -125,10 +125,11 @@ std::shared_ptr<Texture2D> Device::CreateTexture2D(const Texture2DDesc& requeste
 std::vector<uint8_t> Device::ReadTexels(const Texture2D& texture) {
   const Texture2DDesc& desc = texture.GetDesc();
   const bool eightBit = desc.format == Format::R8G8B8A8_UNORM || desc.format == Format::B8G8R8A8_UNORM;
-  if (!eightBit || desc.arraySize != 1 || desc.textureCube) return {};
-  std::vector<uint8_t> texels(static_cast<size_t>(desc.width) * desc.height * 4);
-  glGetTextureImage(texture.GlName(), 0, GL_RGBA, GL_UNSIGNED_BYTE, static_cast<GLsizei>(texels.size()),
-                    texels.data());
+  const bool floats = desc.format == Format::R32G32B32A32_FLOAT;
+  if (!(eightBit || floats) || desc.arraySize != 1 || desc.textureCube) return {};
+  std::vector<uint8_t> texels(static_cast<size_t>(desc.width) * desc.height * (floats ? 16 : 4));
+  glGetTextureImage(texture.GlName(), 0, GL_RGBA, floats ? GL_FLOAT : GL_UNSIGNED_BYTE,
+                    static_cast<GLsizei>(texels.size()), texels.data());
   return texels;
 }
 

@@ -359,7 +359,9 @@ bool Renderer::RenderGame(Player* player, const std::vector<Bullet*>& projectile
   gpu::DeviceContext* context = d3d->GetDeviceContext();
   context->RSSetViewports(d3d->viewport);
   sceneTarget.SetRenderTarget(context, d3d->depthStencilView.get());
-  sceneTarget.ClearRenderTarget(context, d3d->depthStencilView.get(), 0.0f, 0.0f, 0.0f, 1.0f);
+  // Only the depth: the sky and the opaque scene write every pixel of the
+  // colour before anything blends over it.
+  context->ClearDepthStencilView(*d3d->depthStencilView, gpu::ClearDepth, 1.0f, 0);
   probe.Mark("clear");
 
   // The views the cameras stored last frame: the picture lags them by one.

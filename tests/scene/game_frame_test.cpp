@@ -4,6 +4,7 @@
 // also written there as game-frame.png.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
 #include <string>
 
@@ -129,6 +130,54 @@ TEST_F(GameFrame, FreeCameraDropsTheHudAndDrawsThePlayerAtTheOrigin) {
 }
 
 }  // namespace
+
+// The frame clears only the depth of the scene target: from every side,
+// with the camera at its pitch limits and from the arena's edge, the sky and
+// the opaque scene must write every pixel before anything blends, or the
+// last frame would show through. The probe floods the colour with a huge
+// negative value after the clear; an opaque draw replaces it, a blend over
+// it stays far below zero.
+TEST_F(GameFrame, TheSkyAndTheOpaqueSceneWriteEveryPixelOfTheSceneTarget) {
+  struct View {
+    glm::vec3 playerAt;
+    float yaw, pitch;
+  };
+  const float quarter = std::numbers::pi_v<float> / 2.0f;
+  const std::vector<View> views{{{0, 1, 0}, 0.0f, 0.0f},          {{0, 1, 0}, quarter, 0.75f},
+                                {{0, 1, 0}, 2 * quarter, -0.75f}, {{55, 1, 55}, quarter, -0.75f},
+                                {{-55, 1, 55}, 3 * quarter, 0.75f}, {{-55, 1, -55}, 2.5f, 0.0f}};
+  FrameProbe probe;
+  int unwritten = 0;  // over both frames of a view
+  probe.stageDone = [&](const char* stage) {
+    gpu::DeviceContext& context = *renderer->GetContext()->GetDeviceContext();
+    if (std::string(stage) == "clear") {
+      const float flood[4] = {-1e9f, -1e9f, -1e9f, -1e9f};
+      context.ClearRenderTargetView(*renderer->sceneTarget.GetRenderTargetView(), flood);
+    }
+    if (std::string(stage) != "fires") return;
+    const std::vector<uint8_t> bytes =
+        renderer->GetContext()->GetDevice()->ReadTexels(*renderer->sceneTarget.GetTexture());
+    std::vector<float> texels(bytes.size() / sizeof(float));
+    std::memcpy(texels.data(), bytes.data(), bytes.size());
+    for (size_t i = 0; i + 3 < texels.size(); i += 4)
+      unwritten += *std::min_element(texels.begin() + static_cast<std::ptrdiff_t>(i),
+                                     texels.begin() + static_cast<std::ptrdiff_t>(i + 4)) < -1.0f;
+  };
+  for (const View& view : views) {
+    player->body->position = view.playerAt;
+    Camera& camera = *renderer->GetPlayerCamera();
+    camera.yaw = view.yaw;
+    camera.pitch = view.pitch;
+    FollowPlayer(camera, *player);
+    unwritten = 0;
+    renderer->frameProbe = &probe;
+    Render();
+    renderer->frameProbe = nullptr;
+    EXPECT_EQ(unwritten, 0) << "player at " << view.playerAt.x << "," << view.playerAt.z << " yaw " << view.yaw
+                            << " pitch " << view.pitch;
+  }
+  renderer->GetPlayerCamera()->pitch = 0.0f;
+}
 
 // Culling follows the player camera even while the free camera draws: a
 // robot straight ahead of the fly camera (which looks along +z) vanishes when
