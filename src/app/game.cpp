@@ -124,6 +124,7 @@ bool Game::Draw() {
   if (state != GameState::Playing || !WorldExists())
     return renderer->RenderMenus(state == GameState::Paused, dt, shop ? shop->previewNumber : 0);
   const float worldDt = std::min(dt, kLongestFrameSeconds);
+  if (renderScaleChoice.automatic) renderer->renderScale = autoRenderScale.Next(dt * 1000.0);
   return renderer->RenderGame(player.get(), projectiles, spawner->GetEnemies(), arena->trees, pickups,
                               explosiveBarrels, freezeBarrels, mudPits, smokeEffects.Live(), hitEffects.Live(), debris, barrelFires,
                               webEffect.get(), poisonEffect.get(), static_cast<float>(timer.Total()), worldDt);

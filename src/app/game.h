@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "audio/sound_bank.h"
 #include "effects/debris_burst.h"
 #include "effects/emitter_list.h"
+#include "gfx/render_scale.h"
 #include "input/input_state.h"
 #include "platform/input_devices.h"
 #include "player/weapon.h"
@@ -124,6 +126,13 @@ class Game {
   float virtualCursor[2] = {960.0f, 540.0f};
   std::string settingsFile;        // set before Initialize
   bool startFromDefaults = false;  // --reset-settings: the file is not read
+  std::optional<RenderScaleChoice> launchRenderScale;  // --render-scale, set before Initialize
+  std::optional<RenderScaleChoice> keptRenderScale;    // as read from the kept settings
+  // How the playing frame's scene scale is chosen: the launch option, else
+  // the kept choice, else Auto on a software GL renderer and 1.0 on a GPU.
+  RenderScaleChoice renderScaleChoice;
+  AutoRenderScale autoRenderScale;  // fed the frame timer's delta of every playing frame
+  void ChooseRenderScale(const RenderScaleChoice& choice);
   bool padControl = true;          // the "Controller:" state a pad gets when first seen
   bool padSeen = false;
   SoundBank sounds;  // the audio engine and the menu-level sounds; its retryAudio drives the reset

@@ -2,10 +2,26 @@
 // pages are built (so the sliders start there), written back when the
 // options page closes. A temporary an interrupted save left is removed first.
 #include <cstdio>
+#include <cstring>
 
 #include "app/game.h"
 #include "app/save_file.h"
 #include "app/settings_file.h"
+
+namespace {
+
+// Mesa's software rasterisers: no GPU, every pixel costs CPU time.
+bool IsSoftwareRenderer(const char* description) {
+  return std::strstr(description, "llvmpipe") || std::strstr(description, "softpipe");
+}
+
+}  // namespace
+
+void Game::ChooseRenderScale(const RenderScaleChoice& choice) {
+  renderScaleChoice = choice;
+  autoRenderScale = AutoRenderScale{};
+  renderer->renderScale = choice.automatic ? autoRenderScale.Scale() : ClampRenderScale(choice.fixed);
+}
 
 void Game::ApplyKeptSettings() {
   if (!settingsFile.empty()) RemoveStaleTemporariesOf(settingsFile);
@@ -18,6 +34,11 @@ void Game::ApplyKeptSettings() {
   ui.sensitivity = kept.sensitivity;
   ui.brightness = kept.brightness;
   padControl = kept.padControl;
+  keptRenderScale = kept.renderScale;
+  const bool software = graphics && IsSoftwareRenderer(graphics->adapterDescription);
+  ChooseRenderScale(launchRenderScale ? *launchRenderScale
+                    : kept.renderScale ? *kept.renderScale
+                                       : RenderScaleChoice{software, kMaxRenderScale});
 }
 
 void Game::KeepSettings() {
@@ -28,7 +49,7 @@ void Game::KeepSettings() {
   if (settingsFile.empty()) return;
   const UIManager& ui = UI();
   const Settings settings{ui.globalVolume, ui.effectsVolume, ui.musicVolume, ui.fieldOfView,
-                          ui.sensitivity,  ui.brightness,    padControl};
+                          ui.sensitivity,  ui.brightness,    padControl,         keptRenderScale};
   std::string error;
   if (!SaveSettings(settings, settingsFile, error)) std::fprintf(stderr, "Gearwrack cannot keep the options: %s\n", error.c_str());
 }

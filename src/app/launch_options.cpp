@@ -11,13 +11,25 @@ const OptionRow kOptions[] = {
      &LaunchOptions::resetSettings},
     {"-h", "--help", "show the options and exit", &LaunchOptions::help},
     {nullptr, "--version", "show the version and exit", &LaunchOptions::version},
+    {nullptr, "--render-scale", "S: the 3D scene at S (0.33 to 1) of the picture's size, or auto (follows the frame time)",
+     nullptr},
 };
+constexpr const char* kRenderScaleOption = "--render-scale";
 
 const ExitStatusRow kExitStatuses[] = {
     {0, "the game started and was played"},
     {1, "the game could not start (the reason was shown) or cannot find its data"},
     {2, "a command line it cannot read"},
 };
+
+// The value after --render-scale, at arguments[at].
+bool ReadRenderScale(const std::vector<std::string>& arguments, size_t at, LaunchOptions& options,
+                     std::string& error) {
+  options.renderScale = at < arguments.size() ? ParseRenderScale(arguments[at]) : std::nullopt;
+  if (options.renderScale) return true;
+  error = "--render-scale takes \"auto\" or a number from 0.33 to 1";
+  return false;
+}
 
 bool Names(const OptionRow& row, const std::string& argument) {
   return argument == row.longName || (row.shortName && argument == row.shortName);
@@ -56,9 +68,14 @@ std::span<const OptionRow> LaunchOptionTable() { return kOptions; }
 std::span<const ExitStatusRow> LaunchExitStatusTable() { return kExitStatuses; }
 
 bool ParseLaunchOptions(const std::vector<std::string>& arguments, LaunchOptions& options, std::string& error) {
-  for (const std::string& argument : arguments) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == kRenderScaleOption) {
+      if (!ReadRenderScale(arguments, ++i, options, error)) return false;
+      continue;
+    }
     const auto row = std::ranges::find_if(kOptions, [&](const OptionRow& r) { return Names(r, argument); });
-    if (row == std::end(kOptions)) {
+    if (row == std::end(kOptions) || !row->flag) {
       error = "unknown option '" + argument + "' (--help lists the options)";
       return false;
     }

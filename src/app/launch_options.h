@@ -3,15 +3,19 @@
 // parser, --help and the manual page are all made from it.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "gfx/render_scale.h"
 
 struct LaunchOptions {
   bool fullscreen = false;
   bool resetSettings = false;
   bool help = false;
   bool version = false;
+  std::optional<RenderScaleChoice> renderScale;  // over the kept choice for this run
   std::string settingsFile;  // not an option: where the caller keeps the options; empty: not kept
 };
 
@@ -19,7 +23,7 @@ struct OptionRow {
   const char* shortName;  // "-h", or null
   const char* longName;   // "--help"
   const char* help;       // one line, lower case, no full stop
-  bool LaunchOptions::*flag;
+  bool LaunchOptions::*flag;  // null for an option that takes a value
 };
 
 // Every option the game takes, in the order --help lists them.

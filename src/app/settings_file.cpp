@@ -24,6 +24,7 @@ constexpr FloatKey kFloatKeys[] = {
     {"sensitivity", &Settings::sensitivity},   {"brightness", &Settings::brightness},
 };
 constexpr const char* kPadControlKey = "controller";
+constexpr const char* kRenderScaleKey = "renderScale";
 
 std::string Trimmed(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t\r");
@@ -50,6 +51,8 @@ void ApplySetting(const std::string& key, const std::string& value, Settings& se
   for (const FloatKey& entry : kFloatKeys)
     if (key == entry.name) ParseUnitValue(value, settings.*entry.value);
   if (key == kPadControlKey && (value == "0" || value == "1")) settings.padControl = value == "1";
+  if (key == kRenderScaleKey)
+    if (const std::optional<RenderScaleChoice> choice = ParseRenderScale(value)) settings.renderScale = choice;
 }
 
 }  // namespace
@@ -77,6 +80,7 @@ std::string FormatSettings(const Settings& settings) {
     text += std::string(entry.name) + "=" + number + "\n";
   }
   text += std::string(kPadControlKey) + "=" + (settings.padControl ? "1" : "0") + "\n";
+  if (settings.renderScale) text += std::string(kRenderScaleKey) + "=" + FormatRenderScale(*settings.renderScale) + "\n";
   return text;
 }
 

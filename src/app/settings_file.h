@@ -1,10 +1,12 @@
-// The kept settings: the six option values and the "Controller:" choice, in
-// a small INI file ("settings.ini" in the player's config folder).
+// The kept settings: the six option values, the "Controller:" choice and,
+// once chosen, the render scale, in a small INI file ("settings.ini" in the
+// player's config folder).
 //
 //   [options]
 //   globalVolume=0.5
 //   ...
 //   controller=1
+//   renderScale=auto          (or 0.33..1)
 //
 // Reading is tolerant: unknown keys, sections, comments ('#' or ';') and
 // blank lines are skipped, a key whose value is not a finite number in 0..1
@@ -15,7 +17,10 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+
+#include "gfx/render_scale.h"
 
 struct Settings {
   float globalVolume = 0.5f;
@@ -25,6 +30,7 @@ struct Settings {
   float sensitivity = 0.5f;
   float brightness = 0.35f;
   bool padControl = true;  // the "Controller:" box's state once a pad is seen
+  std::optional<RenderScaleChoice> renderScale;  // none: the machine's default
 };
 
 inline constexpr const char* kSettingsFile = "settings.ini";

@@ -10,12 +10,21 @@ glm::vec4 BrightnessTint(float brightnessSetting) {
   return {b, b, b, 1.0f};
 }
 
+TextureRect SceneTextureRect(const SceneExtent& scene, int screenWidth, int screenHeight) {
+  const bool whole = (scene.width == 0 && scene.height == 0) || (scene.width >= screenWidth && scene.height >= screenHeight);
+  if (whole || screenWidth <= 0 || screenHeight <= 0) return {};
+  const float width = static_cast<float>(screenWidth), height = static_cast<float>(screenHeight);
+  return {0.5f / width, 0.5f / height, (static_cast<float>(scene.width) - 0.5f) / width,
+          (static_cast<float>(scene.height) - 0.5f) / height};
+}
+
 bool ApplyPostProcessing(Direct3DContext& d3d, PostProcessProgram& program, ScreenQuad& screenQuad,
                          const RenderTexture& sceneTarget, int screenWidth, int screenHeight,
-                         float brightnessSetting) {
+                         float brightnessSetting, const SceneExtent& scene) {
   gpu::DeviceContext* context = d3d.GetDeviceContext();
   d3d.DisableDepthTest();
   screenQuad.SetSize(screenWidth, screenHeight);
+  screenQuad.SetTextureRect(SceneTextureRect(scene, screenWidth, screenHeight));
   bool drawn = screenQuad.Render(context, 0, 0);
   context->OMSetRenderTargets({d3d.backBufferTarget.get()}, nullptr);
   drawn = drawn && program.Render(context, static_cast<uint32_t>(screenQuad.GetIndexCount()), d3d.GetWorldMatrix(),

@@ -3,17 +3,18 @@
 #include <cstring>
 
 std::array<QuadVertex, 6> ScreenQuadVertices(int screenWidth, int screenHeight, int quadWidth, int quadHeight,
-                                             int x, int y) {
+                                             int x, int y, const TextureRect& shown) {
   const float left = static_cast<float>(-(screenWidth / 2) + x);
   const float right = left + static_cast<float>(quadWidth);
   const float top = static_cast<float>(screenHeight / 2 - y);
   const float bottom = top - static_cast<float>(quadHeight);
-  return {{{{left, top, 0}, {0, 0}},
-           {{right, bottom, 0}, {1, 1}},
-           {{left, bottom, 0}, {0, 1}},
-           {{left, top, 0}, {0, 0}},
-           {{right, top, 0}, {1, 0}},
-           {{right, bottom, 0}, {1, 1}}}};
+  const float u0 = shown.left, v0 = shown.top, u1 = shown.right, v1 = shown.bottom;
+  return {{{{left, top, 0}, {u0, v0}},
+           {{right, bottom, 0}, {u1, v1}},
+           {{left, bottom, 0}, {u0, v1}},
+           {{left, top, 0}, {u0, v0}},
+           {{right, top, 0}, {u1, v0}},
+           {{right, bottom, 0}, {u1, v1}}}};
 }
 
 xm::mat4 ScreenCamera2D() { return xm::LookAtLH({0, 0, -10}, {0, 0, 0}, {0, 1, 0}); }
@@ -49,7 +50,7 @@ bool ScreenQuad::Render(gpu::DeviceContext* context, int x, int y) {
   if (!vertexBuffer || !indexBuffer) return false;
   void* mapped = context->Map(*vertexBuffer);
   if (!mapped) return false;
-  const std::array<QuadVertex, 6> vertices = ScreenQuadVertices(screenWidth, screenHeight, quadWidth, quadHeight, x, y);
+  const std::array<QuadVertex, 6> vertices = ScreenQuadVertices(screenWidth, screenHeight, quadWidth, quadHeight, x, y, shown);
   std::memcpy(mapped, vertices.data(), sizeof vertices);
   context->Unmap(*vertexBuffer);
   context->IASetVertexBuffers(0, vertexBuffer.get(), sizeof(QuadVertex), 0);

@@ -21,12 +21,18 @@ struct QuadVertex {
 };
 static_assert(sizeof(QuadVertex) == 20);
 
+// The part of a texture a quad shows, in texture coordinates: left, top,
+// right, bottom.
+struct TextureRect {
+  float left = 0.0f, top = 0.0f, right = 1.0f, bottom = 1.0f;
+};
+
 // The two triangles of a quadWidth x quadHeight quad whose top-left corner is
-// at pixel (x, y) of a screenWidth x screenHeight screen. The screen is
-// halved in integers, so an odd width puts the left edge at
-// -(width - 1) / 2 + x.
+// at pixel (x, y) of a screenWidth x screenHeight screen, showing `shown` of
+// its texture. The screen is halved in integers, so an odd width puts the
+// left edge at -(width - 1) / 2 + x.
 std::array<QuadVertex, 6> ScreenQuadVertices(int screenWidth, int screenHeight, int quadWidth, int quadHeight,
-                                             int x, int y);
+                                             int x, int y, const TextureRect& shown = {});
 
 // The view of every screen quad draw: from (0, 1, -10) towards (0, 1, 0),
 // with world = identity and the context's orthographic projection.
@@ -38,6 +44,8 @@ class ScreenQuad {
   void Shutdown();
 
   void SetSize(int width, int height);
+  // The part of the texture the next Render shows (the whole one to start).
+  void SetTextureRect(const TextureRect& rect) { shown = rect; }
   // Rebuilds the vertices on every call; false when the buffer cannot be
   // mapped (or was never created).
   bool Render(gpu::DeviceContext* context, int x, int y);
@@ -49,4 +57,5 @@ class ScreenQuad {
   int indexCount = 0;  // as many as vertices: 6
   int screenWidth = 0, screenHeight = 0;
   int quadWidth = 0, quadHeight = 0;
+  TextureRect shown;
 };

@@ -357,7 +357,9 @@ bool Renderer::RenderGame(Player* player, const std::vector<Bullet*>& projectile
   static const FrameProbe kNoProbe;
   const FrameProbe& probe = frameProbe ? *frameProbe : kNoProbe;
   gpu::DeviceContext* context = d3d->GetDeviceContext();
-  context->RSSetViewports(d3d->viewport);
+  const SceneExtent extent = ScaledExtent(screenWidth, screenHeight, renderScale);
+  context->RSSetViewports(
+      {0.0f, 0.0f, static_cast<float>(extent.width), static_cast<float>(extent.height), 0.0f, 1.0f});
   sceneTarget.SetRenderTarget(context, d3d->depthStencilView.get());
   // Only the depth: the sky and the opaque scene write every pixel of the
   // colour before anything blends over it.
@@ -413,8 +415,9 @@ bool Renderer::RenderGame(Player* player, const std::vector<Bullet*>& projectile
     probe.Mark("fires");
   }
 
+  context->RSSetViewports(d3d->viewport);
   ApplyPostProcessing(*d3d, shaders->postProcessProgram, screenQuad, sceneTarget, screenWidth, screenHeight,
-                      uiManager->brightness);
+                      uiManager->brightness, extent);
   probe.Mark("brightness pass");
   d3d->SetBlendAlpha();
   if (!debugCameraActive && !probe.floorOnly) DrawOverlay();

@@ -148,6 +148,9 @@ class Renderer {
       ammoPickupPreview;
   bool previewClipReset = false;
   const FrameProbe* frameProbe = nullptr;  // set only by the frame benchmark
+  // The playing frame's 3D scene is drawn at this share of the picture's
+  // width and height (brought into 0.33..1) and stretched by the brightness pass.
+  float renderScale = 1.0f;
   std::array<float, kSpinningPreviews> previewSpins{};  // Glock, M4, MP5, health, ammo
 
  private:

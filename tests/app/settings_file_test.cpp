@@ -26,6 +26,16 @@ void ExpectSameSettings(const Settings& a, const Settings& b, const std::string&
   EXPECT_EQ(a.sensitivity, b.sensitivity) << where;
   EXPECT_EQ(a.brightness, b.brightness) << where;
   EXPECT_EQ(a.padControl, b.padControl) << where;
+  ASSERT_EQ(a.renderScale.has_value(), b.renderScale.has_value()) << where;
+  if (!a.renderScale) return;
+  EXPECT_EQ(a.renderScale->automatic, b.renderScale->automatic) << where;
+  EXPECT_EQ(a.renderScale->fixed, b.renderScale->fixed) << where;
+}
+
+Settings WithRenderScale(bool automatic, float fixed) {
+  Settings settings;
+  settings.renderScale = RenderScaleChoice{automatic, fixed};
+  return settings;
 }
 
 std::string ReadAll(const fs::path& path) {
@@ -46,7 +56,7 @@ class SettingsFile : public ::testing::Test {
 
 TEST(SettingsText, EveryValueReadsBackExactly) {
   const Settings odd{1.0f / 3.0f, 0.0f, 1.0f, 0.1f, 0.123456789f, std::nextafter(1.0f, 0.0f), false};
-  for (const Settings& settings : {Settings{}, odd})
+  for (const Settings& settings : {Settings{}, odd, WithRenderScale(true, 1.0f), WithRenderScale(false, 0.33f)})
     ExpectSameSettings(ParseSettings(FormatSettings(settings)), settings, FormatSettings(settings));
   // A -0 read from an edited file is kept as 0 and written so.
   const Settings minusZero = ParseSettings("effectsVolume=-0\n");
@@ -84,6 +94,9 @@ TEST(SettingsText, HostileTextsKeepTheDefaultsWhereALineIsUnsound) {
        }()},
       {"last sound line wins", "controller=0\ncontroller=junk\n", padOff},
       {"very long line", std::string(200000, 'x') + "=0.5\nbrightness=0.5\n", {}},
+      {"render scale auto", "renderScale=auto\n", WithRenderScale(true, 1.0f)},
+      {"render scale in range", "renderScale=0.5\n", WithRenderScale(false, 0.5f)},
+      {"render scale out of range or unknown", "renderScale=0.2\nrenderScale=1.5\nrenderScale=AUTO\n", {}},
   };
   for (const auto& c : cases) ExpectSameSettings(ParseSettings(c.text), c.expected, c.name);
 }

@@ -46,6 +46,34 @@ TEST(WindowSession, F11AndAltEnterSwitchFullScreenAndBack) {
   EXPECT_EQ(r.at("frame 16").at("fullscreen"), "1") << "Enter without Alt changes nothing";
 }
 
+TEST(LaunchOptions, RenderScaleTakesAutoOrAScaleInRange) {
+  const struct {
+    std::vector<std::string> arguments;
+    bool ok, automatic;
+    float fixed;
+  } cases[] = {
+      {{"--render-scale", "auto"}, true, true, 1.0f},
+      {{"--render-scale", "0.5", "--fullscreen"}, true, false, 0.5f},
+      {{"--render-scale", "1"}, true, false, 1.0f},
+      {{"--render-scale"}, false, false, 0.0f},
+      {{"--render-scale", "0.1"}, false, false, 0.0f},
+      {{"--render-scale", "--fullscreen"}, false, false, 0.0f},
+  };
+  for (const auto& c : cases) {
+    LaunchOptions options;
+    std::string error;
+    const std::string line = c.arguments.back();
+    ASSERT_EQ(ParseLaunchOptions(c.arguments, options, error), c.ok) << line;
+    if (!c.ok) {
+      EXPECT_NE(error.find("--render-scale"), std::string::npos) << error;
+      continue;
+    }
+    ASSERT_TRUE(options.renderScale) << line;
+    EXPECT_EQ(options.renderScale->automatic, c.automatic) << line;
+    EXPECT_EQ(options.renderScale->fixed, c.fixed) << line;
+  }
+}
+
 TEST(LaunchOptions, ReadsWhatItKnowsAndNamesWhatItDoesNot) {
   const struct {
     std::vector<std::string> arguments;
@@ -72,7 +100,7 @@ TEST(LaunchOptions, ReadsWhatItKnowsAndNamesWhatItDoesNot) {
     EXPECT_EQ(options.help, c.help) << line;
   }
   const std::string help = LaunchHelpText("gearwrack");
-  for (const char* mention : {"--fullscreen", "--help", "F11", "Alt+Enter"})
+  for (const char* mention : {"--fullscreen", "--help", "--render-scale", "F11", "Alt+Enter"})
     EXPECT_NE(help.find(mention), std::string::npos) << mention;
 }
 

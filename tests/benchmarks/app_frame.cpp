@@ -258,6 +258,7 @@ int Measure() {
   }
   bench.game = bench.application.game.get();
   bench.context = bench.game->graphics->GetDeviceContext();
+  bench.game->ChooseRenderScale({false, kMaxRenderScale});  // the full picture: what the scale saves is measured apart
   for (int robots : {10, 60}) {
     bench.SetUpCrowd(robots, true);
     FrameFigures figures;

@@ -275,6 +275,12 @@ const std::map<std::string, Field>& Fields() {
       {"fadedEnemies", [](Application& a) { return FadedEnemies(*a.game); }},
       {"countdown", [](Application& a) { return Number(a.game->countdown); }},
       {"gameSeconds", [](Application& a) { return std::to_string(a.game->timer.Total()); }},
+      {"renderScale",
+       [](Application& a) {
+         const bool automatic = a.game->renderScaleChoice.automatic;
+         return Number(a.game->renderer->renderScale) + (automatic ? " auto" : " fixed");
+       }},
+      {"renderFrameMs", [](Application& a) { return Number(static_cast<float>(a.game->autoRenderScale.AverageMs())); }},
       {"missingFiles",
        [](Application&) {
          std::string list = std::to_string(platform::MissingFiles().size());

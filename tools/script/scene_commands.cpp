@@ -118,6 +118,11 @@ bool RunSceneCommand(Application& application, const std::vector<std::string>& w
     MoveSlider(game, w[1], w[2]);
     return true;
   }
+  if (w[0] == "render-scale") {
+    if (const std::optional<RenderScaleChoice> choice = ParseRenderScale(w[1])) game.ChooseRenderScale(*choice);
+    else std::fprintf(stderr, "script: render-scale takes auto or 0.33 to 1, not '%s'\n", w[1].c_str());
+    return true;
+  }
   if (w[0] != "hazards" && w[0] != "hazard" && w[0] != "place-enemy") return false;
   if (!game.WorldExists() || !game.player) {
     std::fprintf(stderr, "script: '%s' needs a game in progress\n", w[0].c_str());

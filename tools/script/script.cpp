@@ -17,7 +17,7 @@ const std::map<std::string, std::vector<size_t>> kArgumentCounts = {
     {"key", {2}},  {"mouse", {2, 3}}, {"pad", {1, 2, 3}},     {"focus", {1}}, {"window", {1}}, {"close", {0}}, {"resize", {2}},
     {"quit", {0}}, {"screenshot", {1}}, {"capture-screen", {2}}, {"dump", {0}},
     {"force-state", {1}}, {"place-player", {2}}, {"spawn", {3}}, {"set", {2}}, {"remove-enemies", {0}}, {"hazards", {1}}, {"hazard", {3}}, {"option", {2}},
-    {"place-enemy", {3}},
+    {"place-enemy", {3}}, {"render-scale", {1}},
 };
 
 std::vector<std::string> Words(const std::string& line) {
