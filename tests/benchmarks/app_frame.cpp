@@ -6,7 +6,9 @@
 // (the scene target's clear, the brightness pass and the present), their
 // ratio, the same in wall time, and the game logic per update at 60 and at
 // 200 robots with the cost of one release and one explosion, and the
-// process's memory after the 200.
+// process's memory after the 200. Last, the same crowds under Auto: the
+// clock then moves by each frame's measured wall time, as a real frame's
+// would, and it prints the frame rate and the scale Auto settles at.
 //
 // llvmpipe reads LP_NUM_THREADS once, so each thread count runs in a child
 // process: `bench_app_frame [threads...]` (default 1 4; "default" leaves the
@@ -73,8 +75,8 @@ struct Bench {
 
   // One game frame's logic; the player cannot die and the first wave never
   // starts, so the crowd stays as it was set up.
-  void Update() {
-    clock.Advance(kFrameSeconds);
+  void Update(double seconds = kFrameSeconds) {
+    clock.Advance(seconds);
     game->player->health = 500;
     game->countdown = 1000.0f;
     game->Update(Application::kWidth, Application::kHeight);
@@ -232,6 +234,29 @@ void MeasureLogic(Bench& bench, int robots) {
                 *std::max_element(explosions.begin(), explosions.end()), explosions.size());
 }
 
+// Auto at `robots` robots: frames whose clock step is the last frame's
+// wall time (update and draw, GPU finished), until the scale has had time to
+// settle, then the median of the next ones.
+void MeasureAuto(Bench& bench, int robots) {
+  constexpr int kSettleFrames = 90, kMeasuredFrames = 21;
+  bench.game->ChooseRenderScale({true, kMaxRenderScale});
+  std::vector<double> walls;
+  double lastWall = kFrameSeconds * 1000.0;
+  for (int frame = 0; frame < kSettleFrames + kMeasuredFrames; ++frame) {
+    bench.KeepSmokeBursts();
+    const double start = WallMs();
+    bench.Update(lastWall / 1000.0);
+    bench.game->Draw();
+    bench.context->Finish();
+    lastWall = WallMs() - start;
+    if (frame >= kSettleFrames) walls.push_back(lastWall);
+  }
+  const double wall = Median(walls);
+  std::printf("  auto, %d robots: %.1f fps (median %.1f ms wall), scale %.2f\n", robots, 1000.0 / wall, wall,
+              bench.game->renderer->renderScale);
+  bench.game->ChooseRenderScale({false, kMaxRenderScale});
+}
+
 // The resident memory now and at its peak, in MB, from /proc/self/status.
 void PrintMemory(const char* when) {
   std::ifstream status("/proc/self/status");
@@ -265,6 +290,11 @@ int Measure() {
     MeasureFrames(bench, figures);
     PrintFrames(robots, figures);
     if (robots == 60) MeasureLogic(bench, robots);
+    bench.TearDownCrowd();
+  }
+  for (int robots : {10, 60}) {
+    bench.SetUpCrowd(robots, true);
+    MeasureAuto(bench, robots);
     bench.TearDownCrowd();
   }
   bench.SetUpCrowd(200, false);
