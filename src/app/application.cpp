@@ -26,6 +26,7 @@ bool Application::Initialize(const LaunchOptions& options) {
   game->settingsFile = options.settingsFile;
   game->startFromDefaults = options.resetSettings;
   game->launchRenderScale = options.renderScale;
+  game->defaultRenderScale = options.defaultRenderScale;
   game->input->mouseDevice = std::make_unique<platform::RelativeMouse>(*window);
   if (game->renderer && game->Initialize(kWidth, kHeight, *window)) {
     fpsText = game->renderer->GetUIManager()->CreateText({1750, 30}, fpsReadout, {1, 1, 1, 1}, "Coalition_18", true);

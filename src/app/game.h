@@ -128,8 +128,10 @@ class Game {
   bool startFromDefaults = false;  // --reset-settings: the file is not read
   std::optional<RenderScaleChoice> launchRenderScale;  // --render-scale, set before Initialize
   std::optional<RenderScaleChoice> keptRenderScale;    // as read from the kept settings
+  std::optional<RenderScaleChoice> defaultRenderScale;  // set before Initialize; else by the renderer
   // How the playing frame's scene scale is chosen: the launch option, else
-  // the kept choice, else Auto on a software GL renderer and 1.0 on a GPU.
+  // the kept choice, else the default: Auto on a software GL renderer and
+  // 1.0 on a GPU unless the caller set one.
   RenderScaleChoice renderScaleChoice;
   AutoRenderScale autoRenderScale;  // fed the frame timer's delta of every playing frame
   void ChooseRenderScale(const RenderScaleChoice& choice);
@@ -195,6 +197,9 @@ class Game {
   BetterSliderElement* brightnessSlider = nullptr;
   BetterButtonElement* backButton = nullptr;
   BetterCheckBoxElement* controllerCheckBox = nullptr;
+  BetterTextElement* renderScaleLabel = nullptr;
+  BetterSliderElement* renderScaleSlider = nullptr;  // 0..1 over the scales 0.33..1
+  BetterCheckBoxElement* renderScaleAutoCheckBox = nullptr;
   // Game over.
   BetterTextElement* scoreText = nullptr;
   BetterTextElement* highScoreText = nullptr;
@@ -275,6 +280,13 @@ class Game {
   void BuildCredits();
   void BuildPauseMenu();
   void BuildOptions();
+  // The options page's "Render scale" slider and "Auto" box
+  // (render_scale_option.cpp): built with the page, showing the choice in
+  // use; a move of either becomes the choice, kept with the options.
+  void BuildRenderScaleOption(ElementList* page);
+  void ShowRenderScaleChoice();    // the label
+  void SetRenderScaleControls();   // the slider and the box, from the choice
+  void StoreRenderScaleOption();
   void BuildGameOver();
   void BuildHitIndicators();
   void BuildHud();

@@ -21,6 +21,7 @@ void Game::ChooseRenderScale(const RenderScaleChoice& choice) {
   renderScaleChoice = choice;
   autoRenderScale = AutoRenderScale{};
   renderer->renderScale = choice.automatic ? autoRenderScale.Scale() : ClampRenderScale(choice.fixed);
+  SetRenderScaleControls();
 }
 
 void Game::ApplyKeptSettings() {
@@ -36,9 +37,10 @@ void Game::ApplyKeptSettings() {
   padControl = kept.padControl;
   keptRenderScale = kept.renderScale;
   const bool software = graphics && IsSoftwareRenderer(graphics->adapterDescription);
-  ChooseRenderScale(launchRenderScale ? *launchRenderScale
-                    : kept.renderScale ? *kept.renderScale
-                                       : RenderScaleChoice{software, kMaxRenderScale});
+  ChooseRenderScale(launchRenderScale    ? *launchRenderScale
+                    : kept.renderScale   ? *kept.renderScale
+                    : defaultRenderScale ? *defaultRenderScale
+                                         : RenderScaleChoice{software, kMaxRenderScale});
 }
 
 void Game::KeepSettings() {

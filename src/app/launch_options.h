@@ -17,6 +17,9 @@ struct LaunchOptions {
   bool version = false;
   std::optional<RenderScaleChoice> renderScale;  // over the kept choice for this run
   std::string settingsFile;  // not an option: where the caller keeps the options; empty: not kept
+  // Not an option: the render scale when neither --render-scale nor the kept
+  // settings choose one; empty: Auto on software GL, else 1.
+  std::optional<RenderScaleChoice> defaultRenderScale;
 };
 
 struct OptionRow {

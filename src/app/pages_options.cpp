@@ -36,6 +36,7 @@ void Game::BuildOptions() {
   controllerCheckBox->SetEnabled(true);
   controllerCheckBox->onToggle = [this] { PlayClick(); };
   page->push_back(controllerCheckBox);
+  BuildRenderScaleOption(page);
 }
 
 void Game::RefreshOptionLabels() {
@@ -46,4 +47,5 @@ void Game::RefreshOptionLabels() {
   sensitivityLabel->SetText(FormatOptionLabel("Sensitivity: ", ui.sensitivity));
   brightnessLabel->SetText(FormatOptionLabel("Brightness: ", ui.brightness));
   fieldOfViewLabel->SetText(FormatFieldOfViewLabel(ui.fieldOfView));
+  ShowRenderScaleChoice();
 }

@@ -27,6 +27,7 @@ void Game::UpdateOptions() {
     if (previousState == GameState::MainMenu || previousState == GameState::Paused) SetState(previousState);
   }
   StoreChangedSliders();
+  StoreRenderScaleOption();
 }
 
 // Every slider whose value moved is stored, and the labels follow.

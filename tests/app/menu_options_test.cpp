@@ -106,4 +106,30 @@ TEST(MenuOptions, ChangedOptionsAreKeptForTheNextRun) {
   std::filesystem::remove_all(folder);
 }
 
+// The render scale's slider and Auto box: a drag is a fixed scale at once,
+// the box hands the choice to Auto, and the choice is kept for the next run
+// (over the runner's fixed default).
+TEST(MenuOptions, TheRenderScaleSliderAndAutoBoxChooseTheScaleAndAreKept) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("kept-render-scale-" + std::to_string(getpid()));
+  const std::string settings = "settings " + (folder / "gearwrack" / "settings.ini").string() + "\n";
+  const std::string fields =
+      "report renderScale checked:renderScaleAutoCheckBox text:renderScaleLabel value:renderScaleSlider\n";
+  const ReportSections changed =
+      RunScript(settings + fields + SkipSplash() + ClickAt(5, kOptionsButton) + "10 dump\n11 option renderScale 0.5\n"
+                "13 dump\n" + ClickAt(15, {960, 455}) + "19 dump\n" + TapKey(20) + "24 quit\n");
+  ExpectFields(changed, "frame 10",
+               {{"renderScale", "1.000000 fixed"}, {"checked:renderScaleAutoCheckBox", "0"},
+                {"text:renderScaleLabel", "Render Scale: 1.00"}, {"value:renderScaleSlider", "1.000000"}});
+  ExpectFields(changed, "frame 13",
+               {{"renderScale", "0.665000 fixed"}, {"checked:renderScaleAutoCheckBox", "0"},
+                {"text:renderScaleLabel", "Render Scale: 0.67"}});
+  ExpectFields(changed, "frame 19",
+               {{"renderScale", "1.000000 auto"}, {"checked:renderScaleAutoCheckBox", "1"},
+                {"text:renderScaleLabel", "Render Scale: Auto 1.00"}});
+  const ReportSections kept = RunScript(settings + fields + "3 dump\n4 quit\n");
+  ExpectFields(kept, "frame 3", {{"renderScale", "1.000000 auto"}, {"checked:renderScaleAutoCheckBox", "1"}});
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace

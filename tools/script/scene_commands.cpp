@@ -82,7 +82,8 @@ BetterSliderElement* NamedSlider(Game& g, const std::string& name) {
   const std::map<std::string, BetterSliderElement*> sliders = {
       {"globalVolume", g.globalVolumeSlider}, {"effectsVolume", g.effectsVolumeSlider},
       {"musicVolume", g.musicVolumeSlider},   {"fieldOfView", g.fieldOfViewSlider},
-      {"sensitivity", g.sensitivitySlider},   {"brightness", g.brightnessSlider}};
+      {"sensitivity", g.sensitivitySlider},   {"brightness", g.brightnessSlider},
+      {"renderScale", g.renderScaleSlider}};
   const auto found = sliders.find(name);
   return found == sliders.end() ? nullptr : found->second;
 }

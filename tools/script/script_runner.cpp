@@ -94,9 +94,9 @@ bool ScriptRunner::Run(std::string& output) {
   application.SetLoopObserver(this);
   if (options.settingsFile.empty()) options.settingsFile = script.settingsFile;
   // A session's pictures are those of a fixed scale unless it asks for
-  // another (the option or the render-scale command): Auto would follow the
-  // stepped frame time, and a kept Auto would make pictures depend on the file.
-  if (!options.renderScale) options.renderScale = RenderScaleChoice{false, kMaxRenderScale};
+  // another (the option, its kept settings or the render-scale command):
+  // Auto would follow the stepped frame time.
+  if (!options.defaultRenderScale) options.defaultRenderScale = RenderScaleChoice{false, kMaxRenderScale};
   const bool started = application.Initialize(options);
   if (started) {
     if (Direct3DContext* context = application.game->graphics; context && context->swapChain) {
