@@ -121,8 +121,11 @@ void Game::Update(int, int) {
 // screen's or the shop's preview.
 bool Game::Draw() {
   const float dt = static_cast<float>(timer.Delta());
-  if (state != GameState::Playing || !WorldExists())
+  if (state != GameState::Playing || !WorldExists()) {
+    const Weapon* inHand = player ? player->currentWeapon : nullptr;
+    renderer->pauseArmsHoldSmg = inHand && inHand->kind == WeaponKind::SubMachineGun;
     return renderer->RenderMenus(state == GameState::Paused, dt, shop ? shop->previewNumber : 0);
+  }
   const float worldDt = std::min(dt, kLongestFrameSeconds);
   if (renderScaleChoice.automatic) renderer->renderScale = autoRenderScale.Next(dt * 1000.0);
   return renderer->RenderGame(player.get(), projectiles, spawner->GetEnemies(), arena->trees, pickups,

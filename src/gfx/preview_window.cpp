@@ -11,10 +11,12 @@ PreviewWindow PreviewWindowFor(int previewNumber) {
 }
 
 bool ShowPreviewWindow(Direct3DContext& d3d, TexturedProgram& textureProgram, ScreenQuad& previewQuad,
-                       const RenderTexture& previewTarget, const PreviewWindow& window) {
+                       const RenderTexture& previewTarget, const PreviewWindow& window, const gpu::BlendState* blend) {
   gpu::DeviceContext* context = d3d.GetDeviceContext();
   d3d.SetBackBufferTarget();
   d3d.DisableDepthTest();
+  const float factor[4] = {0, 0, 0, 0};
+  context->OMSetBlendState(blend, factor, 0xFFFFFFFF);
   previewQuad.SetSize(window.width, window.height);
   const bool drawn =
       previewQuad.Render(context, window.x, window.y) &&
@@ -23,4 +25,14 @@ bool ShowPreviewWindow(Direct3DContext& d3d, TexturedProgram& textureProgram, Sc
   context->PSSetShaderResources(0, nullptr);  // the target may be drawn into next
   d3d.EnableDepthTest();
   return drawn;
+}
+
+gpu::BlendDesc PreviewWindowBlendDesc() {
+  gpu::BlendDesc desc;
+  gpu::RenderTargetBlendDesc& target = desc.renderTarget[0];
+  target.blendEnable = true;
+  target.srcBlend = gpu::Blend::SrcAlpha;
+  target.destBlend = gpu::Blend::InvSrcAlpha;
+  target.renderTargetWriteMask = 0x7;
+  return desc;
 }

@@ -1,7 +1,10 @@
 // The menus' 3D preview window: the preview target, already drawn, shown on
 // the back buffer in a rectangle of the 1920 x 1080 layout, with the depth
-// test off for the copy.
+// test off for the copy. Where the target is transparent the page shows
+// through.
 #pragma once
+
+#include "platform/gpu.h"
 
 class Direct3DContext;
 class TexturedProgram;
@@ -21,4 +24,8 @@ PreviewWindow PreviewWindowFor(int previewNumber);
 // and draws the target through the texture program; the depth test is on
 // again afterwards. False when the quad or the program cannot be written.
 bool ShowPreviewWindow(Direct3DContext& d3d, TexturedProgram& textureProgram, ScreenQuad& previewQuad,
-                       const RenderTexture& previewTarget, const PreviewWindow& window);
+                       const RenderTexture& previewTarget, const PreviewWindow& window, const gpu::BlendState* blend);
+
+// The window over the page: blended by the target's alpha, and the back
+// buffer's own alpha left opaque (a compositor could show through it).
+gpu::BlendDesc PreviewWindowBlendDesc();

@@ -1,12 +1,10 @@
+#include <algorithm>
 #include <span>
 
 #include "gfx/preview_window.h"
 #include "scene/renderer.h"
 
 namespace {
-
-// The preview models are framed from 10 units in front, one unit up.
-xm::mat4 PreviewCameraView() { return xm::LookAtLH({0.0f, 1.0f, -10.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}); }
 
 std::span<const glm::mat4> CurrentPose(const GameObject& object) {
   if (!object.currentClip) return {};
@@ -19,16 +17,20 @@ void ReturnToIdleClip(GameObject& object) {
 
 }  // namespace
 
+// The target is cleared to transparent and the window blended over the
+// page, so only the model shows, not a box around it.
 void Renderer::RenderPreview(int previewNumber, float dt) {
   if (!initialized) return;
   gpu::DeviceContext* context = d3d->GetDeviceContext();
   previewTarget.SetRenderTarget(context, d3d->depthStencilView.get());
-  previewTarget.ClearRenderTarget(context, d3d->depthStencilView.get(), 0.0f, 0.0f, 0.0f, 1.0f);
-  const PreviewEntry entry = PreviewEntryFor(previewNumber);
+  previewTarget.ClearRenderTarget(context, d3d->depthStencilView.get(), 0.0f, 0.0f, 0.0f, 0.0f);
+  PreviewEntry entry = PreviewEntryFor(previewNumber);
+  if (previewNumber == 0 && !pauseArmsHoldSmg) std::erase(entry.objects, PreviewObject::Smg);
   if (ArmClipsReset(entry.clipRule, previewClipReset)) ResetArmClips();
   if (entry.spinSlot >= 0) AdvanceSpin(previewSpins[static_cast<size_t>(entry.spinSlot)]);
-  DrawPreviewObjects(entry, dt);
-  ShowPreviewWindow(*d3d, shaders->textureProgram, previewQuad, previewTarget, PreviewWindowFor(previewNumber));
+  const PreviewWindow window = PreviewWindowFor(previewNumber);
+  DrawPreviewObjects(entry, static_cast<float>(window.width) / static_cast<float>(window.height), dt);
+  ShowPreviewWindow(*d3d, shaders->textureProgram, previewQuad, previewTarget, window, previewBlendState.get());
 }
 
 void Renderer::AdvancePreviews(float dt) {
@@ -59,12 +61,16 @@ GameObject* Renderer::PreviewObjectFor(PreviewObject object) const {
 
 // Lit draws with the rig and the last playing frame's camera position;
 // only the arms carry the web overlay as their second texture.
-void Renderer::DrawPreviewObjects(const PreviewEntry& entry, float dt) {
+// Every object of the entry is framed by the first one's bounds, so the
+// gun stays in the arms' hands.
+void Renderer::DrawPreviewObjects(const PreviewEntry& entry, float windowAspect, float dt) {
+  if (entry.objects.empty()) return;
   gpu::DeviceContext* context = d3d->GetDeviceContext();
   const float spin = entry.spinSlot >= 0 ? previewSpins[static_cast<size_t>(entry.spinSlot)] : 0.0f;
-  const xm::mat4 world = PreviewWorld(entry, spin);
-  const xm::mat4 view = PreviewCameraView();
-  const xm::mat4& projection = d3d->projectionMatrix;
+  const GameObject& framed = *PreviewObjectFor(entry.objects.front());
+  const xm::mat4 world = PreviewWorld(BoundsOf(framed.model->Vertices()), entry.threeQuarterYaw + spin, windowAspect);
+  const xm::mat4 view = PreviewView();
+  const xm::mat4 projection = PreviewProjection(windowAspect);
   const LightingBuffer lighting = SceneLighting();
   for (PreviewObject which : entry.objects) {
     GameObject& object = *PreviewObjectFor(which);

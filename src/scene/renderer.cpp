@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "gfx/preview_window.h"
 #include "platform/texture_loader.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_pass.h"
@@ -114,7 +115,8 @@ bool Renderer::CreateOverlayStates() {
   overlayBlendState = d3d->GetDevice()->CreateBlendState(UIPassBlendDesc());
   if (!overlayBlendState) return false;
   overlayDepthState = d3d->GetDevice()->CreateDepthStencilState(UIPassDepthDesc());
-  return overlayDepthState != nullptr;
+  previewBlendState = d3d->GetDevice()->CreateBlendState(PreviewWindowBlendDesc());
+  return overlayDepthState && previewBlendState;
 }
 
 void Renderer::CreatePreviewObjects(gpu::Device* device) {
@@ -164,6 +166,7 @@ void Renderer::Shutdown() {
   webbedTexture.reset();
   webOverlayTexture.reset();
   overlayBlendState.reset();
+  previewBlendState.reset();
   overlayDepthState.reset();
   overlayRasterizer.reset();
   spriteBatch.reset();

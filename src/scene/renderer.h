@@ -142,11 +142,15 @@ class Renderer {
   std::shared_ptr<gpu::BlendState> overlayBlendState;
   std::shared_ptr<gpu::DepthStencilState> overlayDepthState;
   std::shared_ptr<gpu::RasterizerState> overlayRasterizer;
+  std::shared_ptr<gpu::BlendState> previewBlendState;
   std::unique_ptr<SpriteBatch> spriteBatch;
   std::unique_ptr<SpriteFont> arialFont, comicSansFont;
   std::unique_ptr<GameObject> pistolPreview, smgPreview, glockPreview, m4Preview, mp5Preview, healthPickupPreview,
       ammoPickupPreview;
   bool previewClipReset = false;
+  // The pause preview's arms hold the sub machine gun only while the
+  // player does (the Game sets it before each menu frame).
+  bool pauseArmsHoldSmg = false;
   const FrameProbe* frameProbe = nullptr;  // set only by the frame benchmark
   // The playing frame's 3D scene is drawn at this share of the picture's
   // width and height (brought into 0.33..1) and stretched by the brightness pass.
@@ -171,7 +175,7 @@ class Renderer {
   // camera; false when a fire's parameters cannot be set.
   bool DrawFires(const std::vector<std::unique_ptr<BarrelFire>>& fires, const Player& player, const xm::mat4& view);
   bool DrawFire(const FireVisual& visual, const glm::vec3& at, const xm::mat4& view);
-  void DrawPreviewObjects(const PreviewEntry& entry, float dt);
+  void DrawPreviewObjects(const PreviewEntry& entry, float windowAspect, float dt);
   GameObject* PreviewObjectFor(PreviewObject object) const;
   void ResetArmClips();
 

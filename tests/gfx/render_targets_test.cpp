@@ -158,12 +158,14 @@ TEST_F(RenderTargets, PreviewWindowsShowThePreviewTargetInTheirRectangles) {
   ScreenQuad previewQuad;
   ASSERT_TRUE(preview.Initialize(d3d->GetDevice(), kWidth, kHeight));
   ASSERT_TRUE(previewQuad.Initialize(d3d->GetDevice(), kWidth, kHeight, 700, 500));
+  const auto blend = d3d->GetDevice()->CreateBlendState(PreviewWindowBlendDesc());
+  ASSERT_NE(blend, nullptr);
   for (int number : {0, 3}) {
     preview.SetRenderTarget(Context(), d3d->depthStencilView.get());
     preview.ClearRenderTarget(Context(), d3d->depthStencilView.get(), 0, 0, 1, 1);
     d3d->BeginScene(0, 0, 0, 1);
     const PreviewWindow window = PreviewWindowFor(number);
-    ASSERT_TRUE(ShowPreviewWindow(*d3d, shaders->textureProgram, previewQuad, preview, window));
+    ASSERT_TRUE(ShowPreviewWindow(*d3d, shaders->textureProgram, previewQuad, preview, window, blend.get()));
     EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
     const std::vector<uint8_t> pixels = ReadBack();
     const int right = window.x + window.width, bottom = window.y + window.height;
@@ -176,6 +178,13 @@ TEST_F(RenderTargets, PreviewWindowsShowThePreviewTargetInTheirRectangles) {
   }
   EXPECT_EQ(PreviewWindowFor(0).width, 700);
   EXPECT_EQ(PreviewWindowFor(7).width, 500);
+
+  // Where the target is transparent the page shows through, its alpha kept.
+  preview.SetRenderTarget(Context(), d3d->depthStencilView.get());
+  preview.ClearRenderTarget(Context(), d3d->depthStencilView.get(), 0, 0, 1, 0);
+  d3d->BeginScene(1, 0, 0, 1);
+  ASSERT_TRUE(ShowPreviewWindow(*d3d, shaders->textureProgram, previewQuad, preview, PreviewWindowFor(0), blend.get()));
+  EXPECT_EQ(Pixel(ReadBack(), 800, 600), (std::array<int, 4>{255, 0, 0, 255}));
 }
 
 TEST_F(RenderTargets, FailedCreationLeavesNoTarget) {

@@ -1,7 +1,9 @@
 // The menu frame on real pixels: the UI reaches the screen through the
 // brightness pass, and the pause screen's and the shop's 3D previews appear
-// in their windows over it. With GEARWRACK_DOCS_DIR set, the pause-style
-// frame is also written there as preview-window.png.
+// in their windows over it, the page showing around each model. With
+// GEARWRACK_DOCS_DIR set, the pause-style frame is also written there as
+// preview-window.png.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -17,7 +19,6 @@ struct Window {
 };
 constexpr Window kArmsWindow{500, 350, 700, 500};
 constexpr Window kShopWindow{740, 350, 500, 300};
-constexpr std::array<int, 3> kBlack{0, 0, 0};
 
 class RendererMenus : public RendererSession {
  protected:
@@ -41,17 +42,42 @@ class RendererMenus : public RendererSession {
     renderer->RenderMenus(paused, 0.016f, shopPreview);
     return frame;
   }
-  // Pixels inside the rectangle that are not black.
-  int LitPixels(const std::vector<uint8_t>& rgba, int left, int top, int width, int height) {
-    int lit = 0;
-    for (int y = top; y < top + height; ++y)
-      for (int x = left; x < left + width; ++x) lit += Pixel(rgba, x, y) != kBlack;
-    return lit;
+  // True where the page (a vertical gradient) shows as it does on the same
+  // row outside every window, give or take the blend's rounding.
+  static bool ShowsPage(const std::vector<uint8_t>& rgba, int x, int y) {
+    const std::array<int, 3> shown = Pixel(rgba, x, y), page = Pixel(rgba, 100, y);
+    for (int channel = 0; channel < 3; ++channel)
+      if (std::abs(shown[channel] - page[channel]) > 2) return false;
+    return true;
+  }
+  // Pixels inside the window where the preview covers the page.
+  int ModelPixels(const std::vector<uint8_t>& rgba, const Window& w) {
+    int covered = 0;
+    for (int y = w.top; y < w.top + w.height; ++y)
+      for (int x = w.left; x < w.left + w.width; ++x) covered += !ShowsPage(rgba, x, y);
+    return covered;
+  }
+  // The rows and columns the model covers, as fractions of the window, and
+  // whether it keeps off the window's top and bottom edges.
+  struct Extent {
+    float width, height;
+    bool clearOfEdges;
+  };
+  Extent ModelExtent(const std::vector<uint8_t>& rgba, const Window& w) {
+    int left = w.left + w.width, right = -1, top = w.top + w.height, bottom = -1;
+    for (int y = w.top; y < w.top + w.height; ++y)
+      for (int x = w.left; x < w.left + w.width; ++x)
+        if (!ShowsPage(rgba, x, y)) {
+          left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    if (right < 0) return {0, 0, true};
+    return {static_cast<float>(right - left + 1) / static_cast<float>(w.width),
+            static_cast<float>(bottom - top + 1) / static_cast<float>(w.height),
+            top > w.top && bottom < w.top + w.height - 1};
   }
 
-  // Just outside each edge the menu shows (the backdrop is a vertical
-  // gradient, so it is compared on the same row); just inside each corner the
-  // cleared target is black where no model covers it.
+  // Just outside each edge the menu shows, and inside the window's corners
+  // too: only the model covers the page, not a box around it.
   void ExpectWindowAt(const std::vector<uint8_t>& shown, const Window& w) {
     const int right = w.left + w.width - 1, bottom = w.top + w.height - 1, middleY = w.top + w.height / 2;
     const int middleX = w.left + w.width / 2;
@@ -61,7 +87,7 @@ class RendererMenus : public RendererSession {
     EXPECT_EQ(Pixel(shown, middleX, bottom + 1), Pixel(shown, 100, bottom + 1));
     EXPECT_GT(Pixel(shown, 100, middleY)[0], 0);
     for (auto [x, y] : {std::pair{w.left, w.top}, std::pair{right, w.top}, std::pair{w.left, bottom}})
-      EXPECT_EQ(Pixel(shown, x, y), kBlack) << x << "," << y;
+      EXPECT_TRUE(ShowsPage(shown, x, y)) << x << "," << y;
   }
 
   BetterImageElement* backdrop = nullptr;
@@ -101,17 +127,23 @@ TEST_F(RendererMenus, TheWarmUpLeavesElementsAndTheFrameAsTheyWere) {
   EXPECT_EQ(Render(false, 0), before);
 }
 
-// Paused: the arms in the 700 x 500 window at (500, 350).
-TEST_F(RendererMenus, PausePreviewShowsTheArmsInTheirWindow) {
+// Paused: the whole cyborg in the 700 x 500 window at (500, 350), head to
+// feet inside it; the sub machine gun is in its hands only while the player
+// holds one.
+TEST_F(RendererMenus, PausePreviewShowsTheWholeCyborgInItsWindow) {
   ShowBackdrop(0.25f);
   renderer->AdvancePreviews(0.1f);
-  const std::vector<uint8_t>& shown = Render(true, 0);
+  renderer->pauseArmsHoldSmg = false;
+  const std::vector<uint8_t> shown = Render(true, 0);
   if (const char* docs = std::getenv("GEARWRACK_DOCS_DIR")) {
     EXPECT_TRUE(WritePngFile(std::string(docs) + "/preview-window.png", kWidth, kHeight, shown));
   }
   ExpectWindowAt(shown, kArmsWindow);
-  const Window& w = kArmsWindow;
-  EXPECT_GT(LitPixels(shown, w.left, w.top, w.width, w.height), w.width * w.height / 20) << "the arms are in view";
+  const Extent cyborg = ModelExtent(shown, kArmsWindow);
+  EXPECT_GT(cyborg.height, 0.75f);
+  EXPECT_TRUE(cyborg.clearOfEdges) << "neither head nor feet cut off";
+  renderer->pauseArmsHoldSmg = true;
+  EXPECT_GT(ModelPixels(Render(true, 0), kArmsWindow), ModelPixels(shown, kArmsWindow)) << "the gun in its hands";
 }
 
 // A shop preview has the small window; a number past the table shows an
@@ -121,24 +153,29 @@ TEST_F(RendererMenus, ShopPreviewsUseTheSmallWindow) {
   const Window& w = kShopWindow;
   const std::vector<uint8_t> pickup = Render(false, 5);
   ExpectWindowAt(pickup, w);
-  EXPECT_GT(LitPixels(pickup, w.left, w.top, w.width, w.height), 100) << "the health pickup is in view";
+  EXPECT_GT(ModelPixels(pickup, w), 100) << "the health pickup is in view";
 
   const std::vector<uint8_t> empty = Render(false, 8);
   ExpectWindowAt(empty, w);
-  EXPECT_EQ(LitPixels(empty, w.left, w.top, w.width, w.height), 0);
+  EXPECT_EQ(ModelPixels(empty, w), 0);
 
   const std::vector<uint8_t> pausedOnly = Render(true, 0);
   EXPECT_EQ(Pixel(pausedOnly, 1220, 500), Pixel(pausedOnly, 100, 500)) << "no shop window beside the arms";
 }
 
-// Every shop preview, 1 to 7, draws its model inside the small window.
-TEST_F(RendererMenus, EveryShopPreviewShowsItsModel) {
+// Every shop preview, 1 to 7, draws its model inside the small window, big
+// enough to read: over half the window one way, and never cut by its top
+// or bottom edge.
+TEST_F(RendererMenus, EveryShopPreviewFillsItsWindow) {
   ShowBackdrop(0.25f);
   const Window& w = kShopWindow;
   for (int preview = 1; preview <= 7; ++preview) {
+    SCOPED_TRACE(preview);
     const std::vector<uint8_t> shown = Render(false, preview);
     ExpectWindowAt(shown, w);
-    EXPECT_GT(LitPixels(shown, w.left, w.top, w.width, w.height), 100) << "preview " << preview;
+    const Extent model = ModelExtent(shown, w);
+    EXPECT_GT(std::max(model.width, model.height), 0.5f) << model.width << " x " << model.height;
+    EXPECT_TRUE(model.clearOfEdges);
   }
 }
 

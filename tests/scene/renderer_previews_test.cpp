@@ -1,8 +1,9 @@
 // The menus' preview table and its state: which objects each number draws
-// and where, the arms' return to their idle clip when the shop alternates
+// and how each is framed, the arms' return to their idle clip when the shop alternates
 // between the two arm previews, the spin angles, and the arms' animation
 // with the gun following it, on the real preview objects.
-#include <numbers>
+#include <algorithm>
+#include <cmath>
 
 #include "renderer_session.h"
 
@@ -14,22 +15,18 @@ void ExpectNear(const xm::vec3& actual, const xm::vec3& expected) {
   EXPECT_NEAR(actual.z, expected.z, 1e-4f);
 }
 
-TEST(PreviewTableTest, EachNumberNamesItsObjectsProgramAndPlace) {
+TEST(PreviewTableTest, EachNumberNamesItsObjectsAndProgram) {
   using enum PreviewObject;
   struct Case {
     int number;
     std::vector<PreviewObject> objects;
     PreviewShading shading;
     int spinSlot;
-    xm::vec3 origin;  // where the model's origin lands at spin 0
   };
   const Case cases[] = {
-      {0, {Pistol, Smg}, PreviewShading::Cel, -1, {0, -45, 110}},
-      {1, {Glock}, PreviewShading::Static, 0, {0, 0, 0}},
-      {3, {Mp5}, PreviewShading::Static, 2, {0, 0, 15}},
-      {4, {Pistol, Smg}, PreviewShading::Cel, -1, {0, -45, 110}},
-      {6, {AmmoPickup}, PreviewShading::Static, 4, {0, 0.5f, -8}},
-      {7, {Pistol}, PreviewShading::Hologram, -1, {0, -45, 110}},
+      {0, {Pistol, Smg}, PreviewShading::Cel, -1}, {1, {Glock}, PreviewShading::Static, 0},
+      {3, {Mp5}, PreviewShading::Static, 2},       {4, {Pistol, Smg}, PreviewShading::Cel, -1},
+      {6, {AmmoPickup}, PreviewShading::Static, 4}, {7, {Pistol}, PreviewShading::Hologram, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
@@ -37,18 +34,51 @@ TEST(PreviewTableTest, EachNumberNamesItsObjectsProgramAndPlace) {
     EXPECT_EQ(entry.objects, c.objects);
     EXPECT_EQ(entry.shading, c.shading);
     EXPECT_EQ(entry.spinSlot, c.spinSlot);
-    ExpectNear(xm::TransformCoord({0, 0, 0}, PreviewWorld(entry, 0.0f)), c.origin);
   }
   for (int number : {8, 9, 100, -1}) EXPECT_TRUE(PreviewEntryFor(number).objects.empty()) << number;
 }
 
-TEST(PreviewTableTest, ArmsAreTiltedAndPickupsSpinAboutTheirOwnAxis) {
-  // The arms lean back by 0.436332 radians about X before they are moved.
-  const xm::vec3 arms = xm::TransformNormal({0, 0, 1}, PreviewWorld(PreviewEntryFor(0), 0.0f));
-  ExpectNear(arms, {0, std::sin(0.436332f), std::cos(0.436332f)});
-  // A quarter turn of the health pickup takes +X to -Z about its own centre.
-  const xm::mat4 turned = PreviewWorld(PreviewEntryFor(5), std::numbers::pi_v<float> / 2.0f);
-  ExpectNear(xm::TransformCoord({1, 0, 0}, turned), {0, 0.5f, -9});
+ModelVertex At(float x, float y, float z) {
+  ModelVertex v{};
+  v.position[0] = x;
+  v.position[1] = y;
+  v.position[2] = z;
+  return v;
+}
+
+// A gun-like box, long on z and far from its origin, turned any way: its
+// centre lands on the camera's target and every corner stays inside the
+// view with a margin, whatever the window's shape; turned to its side it
+// spans most of the window, not an end-on block.
+TEST(PreviewTableTest, AModelIsCentredAndFillsTheViewAtEveryTurn) {
+  std::vector<ModelVertex> box;
+  for (float x : {4.9f, 5.1f})
+    for (float y : {4.8f, 5.2f})
+      for (float z : {2.0f, 8.0f}) box.push_back(At(x, y, z));
+  const PreviewBounds bounds = BoundsOf(box);
+  ExpectNear(bounds.center, {5, 5, 5});
+  EXPECT_NEAR(bounds.radius, std::hypot(0.1f, 3.0f), 1e-4f);
+  EXPECT_NEAR(bounds.halfHeight, 0.2f, 1e-4f);
+  for (const float aspect : {700.0f / 500.0f, 500.0f / 300.0f}) {
+    const xm::mat4 camera = xm::Multiply(PreviewView(), PreviewProjection(aspect));
+    for (const float yaw : {0.0f, 1.1f, 1.5708f, 4.0f}) {
+      SCOPED_TRACE(yaw);
+      const xm::mat4 world = PreviewWorld(bounds, yaw, aspect);
+      ExpectNear(xm::TransformCoord(bounds.center, world), {0, 1, 0});
+      float reach = 0.0f;
+      for (const ModelVertex& corner : box) {
+        const xm::vec3 shown = xm::TransformCoord({corner.position[0], corner.position[1], corner.position[2]},
+                                                  xm::Multiply(world, camera));
+        EXPECT_LT(std::abs(shown.x), 0.95f);
+        EXPECT_LT(std::abs(shown.y), 0.95f);
+        reach = std::max({reach, std::abs(shown.x), std::abs(shown.y)});
+      }
+      if (yaw == 1.5708f) EXPECT_GT(reach, 0.75f) << "seen from the side it fills the window's width";
+    }
+  }
+  const PreviewBounds none = BoundsOf({});
+  EXPECT_FLOAT_EQ(none.radius, 1.0f) << "a model without vertices is framed as a unit cylinder";
+  EXPECT_FLOAT_EQ(none.halfHeight, 1.0f);
 }
 
 // Alternating between the pause arms (0) and the shop's melee arms (4)
