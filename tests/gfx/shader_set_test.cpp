@@ -204,7 +204,9 @@ TEST_F(ShaderSetTest, StaticProgramLightsItsTexture) {
                                             SceneLighting(glm::vec3(0.5f))));
   const glm::vec3 normal(0, 0, -1), toCamera(0, 0, -1);
   const float highlight = std::pow(glm::dot(normal, glm::normalize(kToKey + toCamera)), 24.0f);
-  ExpectColor(Read().Centre(), ToBytes(ToUnit(albedo) * (0.35f + 0.5f * glm::dot(normal, kToKey)) + 0.125f * highlight));
+  // The quad stands upright: the key light reaches it at a quarter.
+  ExpectColor(Read().Centre(),
+              ToBytes(ToUnit(albedo) * (0.35f + 0.25f * 0.5f * glm::dot(normal, kToKey)) + 0.125f * highlight));
 }
 
 TEST_F(ShaderSetTest, CelProgramShadesByTheDrawFlags) {

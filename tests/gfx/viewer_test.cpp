@@ -51,8 +51,9 @@ TEST_F(ViewerTool, DrawsAGeneratedMeshIntoAPicture) {
   EXPECT_EQ(image.width, 96u);
   EXPECT_EQ(image.height, 64u);
   auto pixel = [&](int x, int y) { return &image.pixels[(static_cast<size_t>(y) * image.width + x) * 4]; };
-  // The square fills the middle, lit; the corners show the background.
-  EXPECT_GT(pixel(48, 32)[0], 150);
+  // The square fills the middle, lit (upright, it takes a quarter of the
+  // key light); the corners show the background.
+  EXPECT_GT(pixel(48, 32)[0], 100);
   EXPECT_LT(pixel(2, 2)[0], 60);
   EXPECT_EQ(pixel(48, 32)[3], 255);
 }
