@@ -16,6 +16,9 @@ constexpr float kWebSeconds = 3.0f, kPoisonSeconds = 5.0f;
 constexpr float kBitePush = 5.0f;
 constexpr float kClimbReach = 4.5f;
 constexpr float kClimbAim = 8.0f;  // it climbs toward this height and stops at the tree top
+// The crown's reach from the trunk: the climb also carries the boss out to
+// it, so that at the top it sits at the crown's edge, not inside it.
+constexpr float kCrownClearance = 9.0f;
 
 bool IsUnset(const glm::vec3& point) {
   const float epsilon = std::numeric_limits<float>::epsilon();
@@ -36,6 +39,17 @@ glm::vec3 NearestTree(const glm::vec3& from, const std::vector<GameObject*>& tre
   }
   return nearest;
 }
+
+// The horizontal way from `position` out to the crown's edge around the
+// trunk at `tree`; none once there.
+glm::vec3 OutToCrownEdge(const glm::vec3& position, const glm::vec3& tree) {
+  const glm::vec3 away(position.x - tree.x, 0.0f, position.z - tree.z);
+  const float distance = glm::length(away);
+  if (distance >= kCrownClearance) return glm::vec3(0.0f);
+  const glm::vec3 outward = distance > 1e-4f ? away / distance : glm::vec3(1.0f, 0.0f, 0.0f);
+  return outward * (kCrownClearance - distance);
+}
+
 }  // namespace
 
 Boss::Boss(platform::AudioEngine* engine)
@@ -114,22 +128,27 @@ void Boss::Spin(float dt, const ShotWorld& world) {
   attackTimer = 0.0f;
 }
 
-// Walks to the nearest tree, goes straight up it within reach, and fires
-// from the top.
+// Walks to the nearest tree, goes up it within reach, moving out to the
+// crown's edge on the way, and fires from the top, where it stays put.
 void Boss::Climb(const ShotWorld& world, const std::vector<GameObject*>& trees) {
   if (!climbing && !engaged) {
     UseClip(kWalkClip);
     if (IsUnset(climbTarget)) climbTarget = NearestTree(body->position, trees);
     Head(climbTarget - body->position);
   }
-  if (climbing && !engaged) Head({0.0f, kClimbAim - body->position.y, 0.0f});
+  if (climbing && !engaged) {
+    const glm::vec3 out = OutToCrownEdge(body->position, climbedTree);
+    Head({out.x, kClimbAim - body->position.y, out.z});
+  }
   if (engaged) {
     FireGun(world);
     UseClip(kGunSpinClip);
     body->position.y = kTreeTop;
+    body->velocity.x = body->velocity.z = 0.0f;
   }
   if (glm::length(climbTarget - body->position) <= kClimbReach) {
     climbing = true;
+    if (!IsUnset(climbTarget)) climbedTree = climbTarget;
     climbTarget = glm::vec3(0.0f);
   }
   if (body->position.y >= kTreeTop) {

@@ -58,6 +58,7 @@ class Boss : public Enemy {
 
   BossPhase attackPhase = BossPhase::Chase;
   glm::vec3 climbTarget{0.0f};
+  glm::vec3 climbedTree{0.0f};  // the trunk it is going up, whose crown it keeps clear of
   bool climbing = false;
   int32_t shotsLeft = 20;
   bool gunCooling = false;

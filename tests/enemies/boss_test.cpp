@@ -137,8 +137,9 @@ TEST_F(BossTest, ItBitesWithinReachOnceASecond) {
   EXPECT_EQ(boss.body->velocity.z, 0.0f);
 }
 
-// It walks to the nearest tree, goes straight up it within 4.5 units, and
-// from height 7 fires 20 shots 300 ms apart, pauses 5 s, then fires 30.
+// It walks to the nearest tree, goes up it within 4.5 units, moving out to
+// the crown's edge 9 units from the trunk on the way, and from height 7,
+// standing still, fires 20 shots 300 ms apart, pauses 5 s, then fires 30.
 TEST_F(BossTest, ItClimbsTheNearestTreeAndFiresBurstsFromTheTop) {
   AddTree({30.0f, 0.0f, 30.0f});
   AddTree({-10.0f, 0.0f, 12.0f});
@@ -152,7 +153,8 @@ TEST_F(BossTest, ItClimbsTheNearestTreeAndFiresBurstsFromTheTop) {
   Frame(boss);
   EXPECT_TRUE(boss.climbing);
   Frame(boss);
-  EXPECT_EQ(boss.body->velocity, glm::vec3(0.0f, (8.0f - 3.0f) * boss.speed, 0.0f));
+  // 2 units from the trunk on +z: 7 more out, 5 up to its aim.
+  EXPECT_EQ(boss.body->velocity, glm::vec3(0.0f, 5.0f, 7.0f) * boss.speed);
   EXPECT_EQ(ShotsTagged(bullet_tags::Enemy), 0) << "no shot before the top";
 
   boss.body->position.y = Boss::kTreeTop;
@@ -164,6 +166,8 @@ TEST_F(BossTest, ItClimbsTheNearestTreeAndFiresBurstsFromTheTop) {
     if (ShotsTagged(bullet_tags::Enemy) > before) shotTimes.push_back(platform::TimeGetTime());
   }
   ASSERT_EQ(shotTimes.size(), 50u);
+  EXPECT_EQ(boss.body->velocity.x, 0.0f) << "perched, it does not drift";
+  EXPECT_EQ(boss.body->velocity.z, 0.0f);
   for (std::size_t i = 1; i < shotTimes.size(); ++i) {
     const uint32_t gap = shotTimes[i] - shotTimes[i - 1];
     if (i == 20) {
