@@ -19,7 +19,9 @@ bool IsSoftwareRenderer(const char* description) {
 
 void Game::ChooseRenderScale(const RenderScaleChoice& choice) {
   renderScaleChoice = choice;
-  autoRenderScale = AutoRenderScale{};
+  autoRenderScale =
+      AutoRenderScale{graphics ? AutoTargetFrameMs(graphics->RefreshNumerator(), graphics->RefreshDenominator())
+                               : AutoTargetFrameMs(0, 0)};
   renderer->renderScale = choice.automatic ? autoRenderScale.Scale() : ClampRenderScale(choice.fixed);
   SetRenderScaleControls();
 }

@@ -41,6 +41,12 @@ std::string FormatRenderScale(const RenderScaleChoice& choice) {
   return text;
 }
 
+double AutoTargetFrameMs(uint32_t refreshNumerator, uint32_t refreshDenominator) {
+  constexpr double kSixtyHertzMs = 1000.0 / 60.0;
+  if (refreshNumerator == 0 || refreshDenominator == 0) return kSixtyHertzMs;
+  return std::max(kSixtyHertzMs, 1000.0 * refreshDenominator / refreshNumerator);
+}
+
 float AutoRenderScale::Next(double frameMs) {
   if (!std::isfinite(frameMs) || frameMs <= 0.0) return scale;
   averageMs = averageMs == 0.0 ? frameMs : averageMs + kAverageWeight * (frameMs - averageMs);

@@ -7,6 +7,7 @@
 // values it is given, so a fixed clock gives the same scales every run.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,11 @@ struct RenderScaleChoice {
 std::optional<RenderScaleChoice> ParseRenderScale(const std::string& text);
 // The text ParseRenderScale reads back: "auto" or the fixed value.
 std::string FormatRenderScale(const RenderScaleChoice& choice);
+
+// The frame time Auto holds: 60 frames a second, or one refresh of a display
+// slower than that (refresh numerator over denominator in hertz; 0/0 when
+// unknown).
+double AutoTargetFrameMs(uint32_t refreshNumerator, uint32_t refreshDenominator);
 
 // Auto: fed each frame's time, it lowers the scale by one step when the
 // average of the last frames is over the target by a margin, and raises it

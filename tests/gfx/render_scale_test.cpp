@@ -108,6 +108,18 @@ TEST(AutoRenderScale, GoesBackUpWhenTheLoadFalls) {
   EXPECT_FLOAT_EQ(run.finalScale, 1.0f);
 }
 
+TEST(AutoRenderScale, HoldsSixtyFramesOrASlowerDisplaysRefresh) {
+  const struct {
+    uint32_t numerator, denominator;
+    double targetMs;
+  } cases[] = {{0, 0, 1000.0 / 60.0},  {60, 1, 1000.0 / 60.0}, {144, 1, 1000.0 / 60.0},
+               {30, 1, 1000.0 / 30.0}, {50, 1, 20.0},          {60, 0, 1000.0 / 60.0}};
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(AutoTargetFrameMs(c.numerator, c.denominator), c.targetMs) << c.numerator << "/" << c.denominator;
+  AutoRenderScale thirty(AutoTargetFrameMs(30, 1));
+  EXPECT_FLOAT_EQ(Follow(thirty, {4.0, 26.0}).finalScale, 1.0f) << "30 ms frames keep a 30 Hz display's refresh";
+}
+
 TEST(AutoRenderScale, IgnoresFrameTimesThatAreNoMeasurement) {
   AutoRenderScale automatic;
   for (double bad : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
