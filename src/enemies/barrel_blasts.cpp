@@ -31,7 +31,7 @@ void AddBurst(const CombatWorld& world, const char* texture, const glm::vec3& at
 // lists at once, so nothing collides with it for the rest of the frame.
 template <class Barrel>
 bool Struck(Barrel& barrel, bool alreadyOff, const Bullet& bullet, PhysicsWorld& physics) {
-  if (alreadyOff || !barrel.body || barrel.hitSpheres.empty() || !ShotReachesSphere(bullet, barrel.GetHitSphere(0)))
+  if (alreadyOff || !barrel.body || barrel.hitSpheres.empty() || !PathReachesSphere(bullet.Path(), barrel.GetHitSphere(0)))
     return false;
   physics.RemoveObstacleBody(barrel.body.get());
   physics.RemoveDynamicBody(barrel.body.get());

@@ -1,13 +1,15 @@
 // The player's bullets against the robots: head and body spheres, the
 // score, the kind's reaction, the damage and the payout of a kill.
+#include <algorithm>
+#include <optional>
+
 #include "enemies/combat_rewards.h"
 #include "enemies/target.h"
 #include "platform/random.h"
-#include "world/geometry.h"
+#include "world/shot_hits.h"
 
 namespace {
 
-constexpr float kBulletReach = 4.5f;
 constexpr float kHeadshotFactor = 1.3f;
 constexpr float kStaggerSeconds = 0.5f;
 constexpr int32_t kHeadsPerBullet = 2;
@@ -96,29 +98,45 @@ void BodyHit(Bullet& bullet, Enemy& enemy, const CombatWorld& world) {
 
 }  // namespace
 
-// The bullet's sphere swept along its velocity over one second of travel;
-// the 4.5 unit gate before it keeps the reach short.
-bool SweepReaches(const Bullet& bullet, const HitSphere& target) {
-  float hitDistance = 0.0f;
-  return SphereSweepHits(bullet.GetHitSphere(0), bullet.body->velocity, target, hitDistance);
+namespace {
+
+// A robot the bullet's path reaches this step, and how far along the path.
+struct PathHit {
+  Enemy* enemy;
+  float distance;
+  bool head;
+};
+
+// The head before the body, as the rules have it; the distance is that of
+// the sphere the bullet strikes.
+std::optional<PathHit> PathHitOn(Enemy& enemy, const ShotPath& path) {
+  if (!enemy.body || enemy.IsDead() || enemy.hitSpheres.empty()) return std::nullopt;
+  float distance = 0.0f;
+  if (PathReachesSphere(path, enemy.GetHitSphere(1), distance)) return PathHit{&enemy, distance, true};
+  if (PathReachesSphere(path, enemy.GetHitSphere(0), distance)) return PathHit{&enemy, distance, false};
+  return std::nullopt;
 }
+
+}  // namespace
 
 void HitEnemiesWithBullet(Bullet& bullet, const CombatWorld& world) {
   if (!bullet.IsTagged(bullet_tags::Player) || !bullet.body) return;
-  // The loop runs over a copy: an exploding bomb may not grow the list, but
-  // the copy keeps the walk safe whatever a reaction does.
-  const std::vector<Enemy*> enemies = world.enemies;
-  // A headshot lets the loop go on, even the one that spends the bullet; a
-  // body hit ends it.
-  for (Enemy* enemy : enemies) {
-    if (!enemy || !enemy->body || enemy->IsDead() || enemy->hitSpheres.empty()) continue;
-    if (glm::distance(enemy->body->position, bullet.body->position) > kBulletReach) continue;
-    if (SweepReaches(bullet, enemy->GetHitSphere(1))) {
-      Headshot(bullet, *enemy, world);
-    } else if (SweepReaches(bullet, enemy->GetHitSphere(0))) {
-      BodyHit(bullet, *enemy, world);
+  const ShotPath path = bullet.Path();
+  std::vector<PathHit> hits;
+  for (Enemy* enemy : world.enemies)
+    if (enemy)
+      if (const std::optional<PathHit> hit = PathHitOn(*enemy, path)) hits.push_back(*hit);
+  // The first robot along the path is hit first; a headshot lets the bullet
+  // go on to the next, even the one that spends it, a body hit stops it.
+  // Ties keep the list order.
+  std::stable_sort(hits.begin(), hits.end(), [](const PathHit& a, const PathHit& b) { return a.distance < b.distance; });
+  for (const PathHit& hit : hits) {
+    if (hit.enemy->IsDead()) continue;  // a bomb's blast on the way may have killed it
+    if (!hit.head) {
+      BodyHit(bullet, *hit.enemy, world);
       return;
     }
+    Headshot(bullet, *hit.enemy, world);
   }
 }
 

@@ -1,10 +1,9 @@
 // The rocket drone's rockets: they explode on the trees, at the player and
 // near the ground.
 #include "enemies/combat_rewards.h"
-#include "world/geometry.h"
+#include "world/shot_hits.h"
 
 namespace {
-constexpr float kPlayerReach = 4.5f;
 constexpr float kGroundHeight = 2.0f;
 }  // namespace
 
@@ -18,8 +17,7 @@ bool ExplodeRocketNearPlayer(Bullet& rocket, const CombatWorld& world) {
   if (rocket.finished) return false;  // already spent on a tree
   const Player& player = world.player;
   const glm::vec3 at = rocket.body->position;
-  const bool touches = glm::distance(at, player.body->position) <= kPlayerReach &&
-                       SphereTouchesAlignedBox(rocket.GetHitSphere(0), player.hurtBox);
+  const bool touches = PathReachesBox(rocket.Path(), player.hurtBox);
   if (!touches && at.y > kGroundHeight) return false;
   combat::Blast(world, at, nullptr, true);
   rocket.finished = true;

@@ -2,11 +2,10 @@
 // and the poison, and the arrow showing where a boss shot came from.
 #include "enemies/combat_rewards.h"
 #include "platform/random.h"
-#include "world/geometry.h"
+#include "world/shot_hits.h"
 
 namespace {
 
-constexpr float kShotReach = 3.0f;
 constexpr int32_t kShotDamage = 10;
 constexpr float kIndicatorSeconds = 5.0f;
 
@@ -31,8 +30,7 @@ int IndicatorFor(const glm::vec3& facing, const glm::vec3& travel) {
 bool HitPlayerWithShot(Bullet& shot, const CombatWorld& world) {
   Player& player = world.player;
   if (!shot.body || !player.body) return false;
-  if (glm::distance(shot.body->position, player.body->position) > kShotReach) return false;
-  if (!SphereTouchesAlignedBox(shot.GetHitSphere(0), player.hurtBox)) return false;
+  if (!PathReachesBox(shot.Path(), player.hurtBox)) return false;
   if (shot.IsTagged(bullet_tags::Enemy)) {
     if (float* timer = world.hitIndicatorTimers[IndicatorFor(player.body->direction, shot.body->velocity)])
       *timer = kIndicatorSeconds;

@@ -10,6 +10,7 @@ bool Bullet::Launch(gpu::Device* device, const std::string& meshPath, const glm:
   if (!model || !body) return false;
   body->direction = direction;
   body->position = start;
+  stepStart = start;
   velocity = direction * speed;
   body->lifetime = lifetime;
   body->velocity = velocity;
@@ -23,4 +24,9 @@ void Bullet::Update(float dt) {
   if (!body) return;
   if (body->lifetime <= 0.0f) finished = true;
   if (!hitSpheres.empty()) hitSpheres[0].center = body->position;
+}
+
+ShotPath Bullet::Path() const {
+  const float radius = hitSpheres.empty() ? 0.0f : hitSpheres[0].radius;
+  return {stepStart, body ? body->position : stepStart, radius};
 }

@@ -12,6 +12,7 @@
 
 #include "platform/gpu.h"
 #include "world/game_object.h"
+#include "world/shot_hits.h"
 
 namespace bullet_tags {
 constexpr const char* Player = "Player";
@@ -36,10 +37,14 @@ class Bullet : public GameObject {
   void Update(float dt) override;
 
   bool IsTagged(const char* ownerTag) const { return tag == ownerTag; }
+  // The segment the bullet flew in the step just run, with its hit sphere's
+  // radius; the bullet pass moves `stepStart` on after its tests.
+  ShotPath Path() const;
 
   glm::vec3 velocity{0.0f};
   float lifetime = 2.0f;
   bool finished = false;
   std::string tag;
   int32_t headHits = 0;
+  glm::vec3 stepStart{0.0f};  // where the body stood when the step began
 };

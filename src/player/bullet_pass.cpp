@@ -14,7 +14,7 @@ bool ShotAtPlayer(const Bullet& bullet) {
 // The first tree in the way stops the bullet; a rocket explodes there once.
 void TestTrees(Bullet& bullet, const Arena& arena, BulletRules& rules) {
   for (const GameObject* tree : arena.trees) {
-    if (!tree || !TreeStopsShot(*tree, bullet)) continue;
+    if (!tree || !TreeStopsShot(*tree, bullet.Path())) continue;
     if (bullet.IsTagged(bullet_tags::Rocket)) rules.ExplodeRocket(bullet);
     bullet.finished = true;
     return;
@@ -44,7 +44,10 @@ void RunBulletPass(std::vector<Bullet*>& bullets, float dt, PhysicsWorld& physic
   for (std::size_t i = 0; i < bullets.size(); ++i) {
     Bullet& bullet = *bullets[i];
     bullet.Update(dt);
-    if (bullet.body) TestHits(bullet, arena, rules);
+    if (bullet.body) {
+      TestHits(bullet, arena, rules);
+      bullet.stepStart = bullet.body->position;
+    }
     if (!bullet.body || bullet.finished || bullet.body->position.y <= 0.0f) {
       physics.RemoveDynamicBody(bullet.body.get());
       RemoveObject(bullets, i);

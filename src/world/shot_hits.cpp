@@ -2,15 +2,29 @@
 
 #include "world/geometry.h"
 
-bool ShotReachesSphere(const GameObject& shot, const HitSphere& target) {
-  const HitSphere moving = shot.GetHitSphere(0);
-  if (glm::distance(shot.body->position, target.center) > target.radius + moving.radius) return false;
-  float hitDistance = 0.0f;  // the caller's frame time is not touched by the sweep
-  return SphereSweepHits(moving, shot.body->velocity, target, hitDistance);
+bool PathReachesSphere(const ShotPath& path, const HitSphere& target, float& distance) {
+  // A sweep "over one second" of a velocity that is the whole step's travel
+  // covers exactly the step's segment.
+  return SphereSweepHits({path.radius, path.from}, path.to - path.from, target, distance);
 }
 
-bool TreeStopsShot(const GameObject& tree, const GameObject& shot) {
+bool PathReachesSphere(const ShotPath& path, const HitSphere& target) {
+  float distance = 0.0f;
+  return PathReachesSphere(path, target, distance);
+}
+
+bool PathReachesBox(const ShotPath& path, const AlignedBox& box) {
+  if (SphereTouchesAlignedBox({path.radius, path.from}, box) || SphereTouchesAlignedBox({path.radius, path.to}, box))
+    return true;
+  const float length = glm::distance(path.from, path.to);
+  if (length == 0.0f) return false;
+  const float contact =
+      SphereCastToBox(path.from, (path.to - path.from) / length, path.radius, {box.center, box.halfExtents});
+  return contact >= 0.0f && contact <= length;
+}
+
+bool TreeStopsShot(const GameObject& tree, const ShotPath& path) {
   for (std::size_t i = 0; i + 1 < tree.hitSpheres.size(); ++i)
-    if (ShotReachesSphere(shot, tree.hitSpheres[i])) return true;
+    if (PathReachesSphere(path, tree.hitSpheres[i])) return true;
   return false;
 }

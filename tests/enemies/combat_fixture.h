@@ -22,12 +22,14 @@ class Combat : public EnemyFixture {
     EnemyFixture::TearDown();
   }
 
-  // A player bullet two units short of `aim`, flying at it horizontally.
+  // A player bullet whose last step flew horizontally through `aim`, from
+  // two units short of it to two units past it.
   Bullet& ShootAt(const glm::vec3& aim) {
     auto* bullet = new Bullet();
     bullets.push_back(bullet);
     const glm::vec3 direction{1.0f, 0.0f, 0.0f};
     bullet->Launch(nullptr, "Assets/PlayerBullet.mesh", direction, aim - direction * 2.0f, bullet_tags::Player, 50.0f);
+    bullet->body->position = aim + direction * 2.0f;  // its last step flew through the aim
     return *bullet;
   }
   void Hit(Bullet& bullet) { HitEnemiesWithBullet(bullet, World()); }
