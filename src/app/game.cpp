@@ -1,7 +1,5 @@
 #include "app/game.h"
 
-#include <algorithm>
-
 #include "app/save_file.h"
 #include "effects/particle_emitter.h"
 #include "enemies/wave_spawner.h"
@@ -108,7 +106,7 @@ void Game::Update(int, int) {
     case GameState::Glossary: UpdateGlossary(); break;
     case GameState::Credits: UpdateCredits(dt); break;
     case GameState::Paused: UpdatePaused(dt); break;
-    case GameState::Playing: UpdatePlaying(std::min(dt, kLongestFrameSeconds)); break;
+    case GameState::Playing: UpdatePlaying(dt); break;
     case GameState::Shop: UpdateShop(dt); break;
     case GameState::GameOver: UpdateGameOver(); break;
     default: FatalUIError("CRITICAL! Game State Not Set");
@@ -116,9 +114,9 @@ void Game::Update(int, int) {
   if (before == GameState::Options && state != GameState::Options) KeepSettings();
 }
 
-// The playing frame draws the world, moved by the same capped frame time as
-// its update; every other state draws the menu frame with the pause
-// screen's or the shop's preview.
+// The playing frame draws the world, its animations moved by the game time
+// the frame's steps ran; every other state draws the menu frame with the
+// pause screen's or the shop's preview.
 bool Game::Draw() {
   const float dt = static_cast<float>(timer.Delta());
   if (state != GameState::Playing || !WorldExists()) {
@@ -126,7 +124,7 @@ bool Game::Draw() {
     renderer->pauseArmsHoldSmg = inHand && inHand->kind == WeaponKind::SubMachineGun;
     return renderer->RenderMenus(state == GameState::Paused, dt, shop ? shop->previewNumber : 0);
   }
-  const float worldDt = std::min(dt, kLongestFrameSeconds);
+  const float worldDt = static_cast<float>(arenaSteps.LastSteps()) * kStepSeconds;
   if (renderScaleChoice.automatic) renderer->renderScale = autoRenderScale.Next(dt * 1000.0);
   return renderer->RenderGame(player.get(), projectiles, spawner->GetEnemies(), arena->trees, pickups,
                               explosiveBarrels, freezeBarrels, mudPits, smokeEffects.Live(), hitEffects.Live(), debris, barrelFires,

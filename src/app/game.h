@@ -23,6 +23,7 @@
 #include "app/frame_timer.h"
 #include "app/game_state.h"
 #include "app/high_scores.h"
+#include "app/step_input.h"
 #include "audio/sound_bank.h"
 #include "effects/debris_burst.h"
 #include "effects/emitter_list.h"
@@ -32,6 +33,7 @@
 #include "player/weapon.h"
 #include "scene/renderer.h"
 #include "ui/ui_manager.h"
+#include "world/fixed_steps.h"
 
 namespace platform {
 class Window;
@@ -147,6 +149,8 @@ class Game {
   bool blinkRising = true;
   std::vector<HighScoreEntry> highScores;
   FrameTimer timer;
+  FixedSteps arenaSteps;       // the playing frames' steps; restarted with each game
+  StepInput heldOverPresses;  // presses of playing frames that ran no step
   Direct3DContext* graphics = nullptr;
   std::unique_ptr<Renderer> renderer;
   std::unique_ptr<Shop> shop;  // with the UIManager only; its pointers follow the UIManager's rules
@@ -324,11 +328,13 @@ class Game {
   void StoreChangedSliders();
   void UpdateGlossary();
   void UpdateCredits(float dt);
-  void UpdatePlaying(float dt);
+  void UpdatePlaying(float frameSeconds);
+  bool RunArenaStep(const StepInput& controls);
+  StepInput ReadStepInput(bool withPresses) const;
   void BeginPlayingFrame();
   void ComeBackFromPause();
-  bool LeavePlayingOnRequest();
-  void RunPlayerActions(float dt);
+  bool LeavePlayingOnRequest(const StepInput& controls);
+  void RunPlayerActions(const StepInput& controls, float dt);
   void RunWorldPasses(float dt);
   CombatWorld CombatOf();
   void UpdateStatusEffects();

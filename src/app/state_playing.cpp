@@ -1,6 +1,7 @@
-// The Playing state: one arena frame in a fixed order (input and camera,
-// physics, the pause and shop requests, the player, the spawner, the
-// projectiles, the pickups, the head-up display), then the round flow.
+// The Playing state: each drawn frame runs fixed arena steps, each in a
+// fixed order (the walk, physics, the pause and shop requests, the player,
+// the spawner, the projectiles, the pickups, the head-up display, the round
+// flow).
 #include "app/game.h"
 #include "app/game_music.h"
 #include "effects/particle_emitter.h"
@@ -15,6 +16,8 @@
 #include "player/weapon_actions.h"
 #include "world/arena.h"
 #include "world/barrels.h"
+#include "world/fixed_steps.h"
+#include "world/game_clock.h"
 #include "world/physics_world.h"
 
 namespace {
@@ -46,28 +49,60 @@ void DropFinishedSounds(std::vector<PositionalSound*>& sounds) {
 
 }  // namespace
 
-void Game::UpdatePlaying(float dt) {
+// One drawn frame: the look, then as many fixed arena steps as the frame's
+// real time holds, then the camera's distance for the picture. Drawn
+// positions are those after the last step; a picture between two steps
+// would blend the bodies' positions here by the time still owed.
+void Game::UpdatePlaying(float frameSeconds) {
   if (!WorldExists()) return;  // only a state forced by a test script gets here without a game
   BeginPlayingFrame();
-  renderer->Update(padState, *input, dt, player.get(), width, height, controllerCheckBox->IsChecked());
+  renderer->Update(padState, *input, frameSeconds, player.get(), width, height, controllerCheckBox->IsChecked());
+  const StepInput presses = Either(ReadStepInput(true), heldOverPresses);
+  const StepInput held = ReadStepInput(false);
+  const int steps = arenaSteps.Take(frameSeconds);
+  heldOverPresses = steps == 0 ? presses : StepInput{};
+  for (int step = 0; step < steps; ++step)
+    if (!RunArenaStep(step == 0 ? presses : held)) return;
+  KeepCameraClear(*renderer->GetPlayerCamera(), *player, *physics, frameSeconds);
+  input->ReadMouse();
+}
+
+// One step of kStepSeconds, in the arena's fixed order; false once the step
+// left the playing state (pause, shop, game over).
+bool Game::RunArenaStep(const StepInput& controls) {
+  const float dt = kStepSeconds;
+  game_clock::Advance(dt);
+  if (!renderer->FreeCameraActive())
+    WalkPlayer(*player, *renderer->GetPlayerCamera(), ReadMoveControls(padState, controllerCheckBox->IsChecked()), dt);
   physics->Step(dt);
-  if (LeavePlayingOnRequest()) return;
-  RunPlayerActions(dt);
+  if (LeavePlayingOnRequest(controls)) return false;
+  RunPlayerActions(controls, dt);
   RefreshReloading(*player, dt);
   player->Update(dt, graphics ? graphics->GetDevice() : nullptr);
   FinishPlayerFrame(*player, *renderer->GetPlayerCamera());
   RunDeathPass(CombatOf());
   RunWorldPasses(dt);
-  KeepCameraClear(*renderer->GetPlayerCamera(), *player, *physics, dt);
   UpdateStatusEffects();
-  input->ReadMouse();
   RefreshHud(*player, spawner->GetEnemies().size(), dt);
-  if (player->health > 0) {
-    RunRoundFlow(dt);
-  } else {
+  if (player->health <= 0) {
     SetState(GameState::GameOver);
     ShowHitIndicators(false);
+    return false;
   }
+  RunRoundFlow(dt);
+  return true;
+}
+
+// The weapon controls and the pad's buttons as they are this frame; without
+// presses, only what is held.
+StepInput Game::ReadStepInput(bool withPresses) const {
+  static const platform::MouseButtonStateTracker kNoClicks;
+  static const platform::GamePadButtonStateTracker kNoButtons;
+  platform::MouseDeviceState mouseNow = input->GetMouseState();
+  if (!withPresses) mouseNow.lZ = 0;
+  const platform::GamePadButtonStateTracker& pad = withPresses ? gamePadTracker : kNoButtons;
+  return {ReadWeaponControls(input->keys, mouseNow, withPresses ? mouseTracker : kNoClicks, padState, pad),
+          Pressed(pad.start), Pressed(pad.b), padState.connected && Pressed(pad.y)};
 }
 
 // The frame's opening: the pointer goes, and the first frame of a game or
@@ -103,13 +138,13 @@ void Game::ComeBackFromPause() {
 // Escape or Start pauses; E after a cleared round or B opens the shop once
 // per round from round 1 on. The consumed key keeps the next state from
 // acting on the same press.
-bool Game::LeavePlayingOnRequest() {
-  if (input->IsKeyDown(kEscapeKey) || Pressed(gamePadTracker.start)) {
+bool Game::LeavePlayingOnRequest(const StepInput& controls) {
+  if (input->IsKeyDown(kEscapeKey) || controls.padStart) {
     SetState(GameState::Paused);
     input->SetKey(kEscapeKey, 0);
     return true;
   }
-  const bool shopAsked = (roundCleared && input->IsKeyDown(kShopKey)) || Pressed(gamePadTracker.b);
+  const bool shopAsked = (roundCleared && input->IsKeyDown(kShopKey)) || controls.padB;
   if (round > 0 && !shopVisitedThisRound && shopAsked) {
     countdownText->SetVisible(false);
     shopPromptText->SetVisible(false);
@@ -123,16 +158,14 @@ bool Game::LeavePlayingOnRequest() {
 
 // Walking clip, weapon choice, melee, fire, reload and the decoy (Q held or
 // the pad's Y pressed). The cooldown counts down even when frozen.
-void Game::RunPlayerActions(float dt) {
+void Game::RunPlayerActions(const StepInput& controls, float dt) {
   BeginPlayerFrame(*player, MovementDirectionCode(ReadMovementInput(*input, padState)), dt);
   if (player->frozen) return;
-  const WeaponControls controls =
-      ReadWeaponControls(input->keys, input->GetMouseState(), mouseTracker, padState, gamePadTracker);
   const ShotTargets targets{*renderer->GetPlayerCamera(), projectiles, *physics,
                             graphics ? graphics->GetDevice() : nullptr, Volumes().EffectsVolume()};
-  const WeaponActionResult result = RunWeaponActions(*player, controls, targets, input->keys);
+  const WeaponActionResult result = RunWeaponActions(*player, controls.weapons, targets, input->keys);
   if (result.reticle && reticle) reticle->SetTexture(result.reticle);
-  if (input->IsKeyDown(kDecoyKey) || (padState.connected && Pressed(gamePadTracker.y)))
+  if (input->IsKeyDown(kDecoyKey) || controls.padY)
     player->UseDecoy(Volumes().EffectsVolume());
 }
 

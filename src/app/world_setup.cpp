@@ -7,6 +7,7 @@
 #include "player/shop.h"
 #include "world/arena.h"
 #include "world/barrels.h"
+#include "world/game_clock.h"
 #include "world/physics_world.h"
 
 namespace {
@@ -21,6 +22,9 @@ constexpr std::size_t kPreparedFlashes = 160;
 
 void Game::SetUpWorld() {
   timer.Restart();
+  arenaSteps.Reset();
+  heldOverPresses = {};
+  game_clock::Restart();
   roundCleared = true;
   countdown = 5.0f;
   round = 0;

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "platform/clock.h"
 #include "platform/random.h"
+#include "world/game_clock.h"
 
 namespace {
 const char* const kGunSoundFile = "Assets/Audio/EnemyEffects/Boss_Regular.wav";
@@ -112,7 +112,7 @@ void Boss::Chase(float dt, const ShotWorld& world) {
   engaged = true;
   // Biting, it stands: the walk's velocity would carry it on into the player.
   body->velocity.x = body->velocity.z = 0.0f;
-  const double now = platform::TimeGetTime();
+  const double now = game_clock::NowMs();
   if (now < lastStrikeTime + kBiteIntervalMs) return;
   player.body->velocity += (player.body->position - body->position) * kBitePush;
   player.TakeDamage(kBiteDamage);

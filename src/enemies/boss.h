@@ -6,7 +6,7 @@
 // change may bring a voice line. Killed, it plays a 1.2 s death clip.
 //
 // Units: world units and seconds; `lastStrikeTime` (bites and gun shots)
-// and `coolStartTime` hold platform::TimeGetTime milliseconds. Ownership:
+// and `coolStartTime` hold game-clock milliseconds. Ownership:
 // the boss owns its three shot sounds; its shots, flashes and voice lines go
 // to the game's lists (see ShotWorld). The wave spawner creates it (see
 // WaveSpawner::AddSpiderBoss), loads its six clips and removes it once dead;

@@ -1,7 +1,7 @@
 // The spider boss's phase changes, its shots and its voice.
 #include "enemies/boss.h"
-#include "platform/clock.h"
 #include "platform/random.h"
+#include "world/game_clock.h"
 
 namespace {
 const std::string kVoiceFolder = "Assets/Audio/EnemyEffects/VoiceLines/SpiderBoss/";
@@ -52,22 +52,22 @@ Bullet& Boss::Launch(const ShotWorld& world, const char* mesh, const glm::vec3& 
   Bullet& shot = LaunchEnemyShot(world, mesh, direction, start, tag, shotSpeed);
   sound.instance->Stop(true);
   sound.PlayAt(body->position, world.volume);
-  lastStrikeTime = platform::TimeGetTime();
+  lastStrikeTime = game_clock::NowMs();
   AddMuzzleFlash(world, shot.body->position, flashColor);
   return shot;
 }
 
 void Boss::FireGun(const ShotWorld& world) {
-  if (platform::TimeGetTime() >= lastStrikeTime + kGunIntervalMs && !gunCooling) {
+  if (game_clock::NowMs() >= lastStrikeTime + kGunIntervalMs && !gunCooling) {
     const glm::vec3 d = Aim(world.player, kGunLeadDivisor);
     Launch(world, "Assets/PlayerBullet.mesh", kGunAimScale * d, kGunHeight, bullet_tags::Enemy, kGunSpeed, *gunSound,
            {1.0f, 1.0f, 0.0f});
     if (--shotsLeft == 0) {
       gunCooling = true;
-      coolStartTime = platform::TimeGetTime();
+      coolStartTime = game_clock::NowMs();
     }
   }
-  if (gunCooling && platform::TimeGetTime() >= coolStartTime + kGunPauseMs) {
+  if (gunCooling && game_clock::NowMs() >= coolStartTime + kGunPauseMs) {
     gunCooling = false;
     shotsLeft = kBurstShots;
   }

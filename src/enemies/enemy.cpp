@@ -1,6 +1,6 @@
 #include "enemies/enemy.h"
 
-#include "platform/clock.h"
+#include "world/game_clock.h"
 
 namespace {
 const char* const kHitSoundFile = "Assets/Audio/EnemyEffects/Enemy_Hit1.wav";
@@ -46,7 +46,7 @@ void Enemy::TakeDamage(float amount, DamageMode mode, float volume) {
 void Enemy::MarkHit() {
   if (hitFlash) return;
   hitFlash = true;
-  hitTime = platform::TimeGetTime();
+  hitTime = game_clock::NowMs();
 }
 
 void Enemy::Freeze() {

@@ -5,8 +5,8 @@
 // and the per-frame steps every kind's Think is built from.
 //
 // Units: world units and seconds, except `hitTime`, which holds the
-// platform::TimeGetTime millisecond clock (a double, so the 200 ms flash
-// stays exact after long uptimes). Ownership: the enemy owns its hit sound
+// game clock's milliseconds (world/game_clock.h; a double, so the 200 ms
+// flash stays exact in long games). Ownership: the enemy owns its hit sound
 // and its snow effect; the wave spawner owns the enemy and takes its body out
 // of the PhysicsWorld before Release. The device given to Setup must outlive
 // the enemy (the snow effect is created on it).

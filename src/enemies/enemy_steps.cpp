@@ -2,8 +2,8 @@
 #include <glm/glm.hpp>
 
 #include "enemies/enemy.h"
-#include "platform/clock.h"
 #include "platform/random.h"
+#include "world/game_clock.h"
 
 namespace {
 const char* const kSnowTexture = "Assets/SuperSnowflake.dds";
@@ -29,7 +29,7 @@ void Enemy::CountFreeze(float dt) {
 }
 
 void Enemy::ExpireHitFlash() {
-  if (static_cast<double>(platform::TimeGetTime()) < hitTime + kHitFlashMs) return;
+  if (game_clock::NowMs() < hitTime + kHitFlashMs) return;
   hitFlash = false;
   hitTime = kFlashClearedTime;
 }

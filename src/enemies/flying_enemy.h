@@ -5,7 +5,7 @@
 // the kind's interval. Once their health runs out they fall under gravity
 // for up to 2.5 s; the combat rules' death pass crashes and pays them.
 //
-// Units: world units and seconds; `lastShotTime` holds platform::TimeGetTime
+// Units: world units and seconds; `lastShotTime` holds game-clock
 // milliseconds. Ownership: a drone owns its shoot sound; its shots and
 // muzzle flashes go to the game's lists (see ShotWorld). The spawner gives
 // drones mass 0, so gravity leaves them alone while they live, and loads

@@ -1,7 +1,7 @@
 // The drones' guns: each kind's interval, aim spread and projectile.
 #include "enemies/flying_enemy.h"
-#include "platform/clock.h"
 #include "platform/random.h"
+#include "world/game_clock.h"
 
 namespace {
 constexpr float kShotSoundBoost = 1.25f;
@@ -46,7 +46,7 @@ glm::vec3 DroneAimOffset(DroneKind kind) {
 // arrives in about the same time from anywhere.
 void Drone::Shoot(const ShotWorld& world) {
   const DroneTraits& traits = TraitsOf(kind);
-  const double now = platform::TimeGetTime();
+  const double now = game_clock::NowMs();
   if (now < lastShotTime + traits.shotIntervalMs) return;
   const Player& player = world.player;
   const bool atDecoy = player.decoyActive && player.decoy && player.decoy->body;

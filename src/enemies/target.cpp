@@ -1,7 +1,7 @@
 #include "enemies/target.h"
 
-#include "platform/clock.h"
 #include "platform/random.h"
+#include "world/game_clock.h"
 
 namespace {
 const char* const kEngageVoiceLine = "Assets/Audio/EnemyEffects/VoiceLines/MeleeEnemy/EngagePinching.wav";
@@ -81,7 +81,7 @@ void Target::TestRange(const Player& player, SoundList& sounds, platform::AudioE
 }
 
 void Target::Attack(Player& player, SoundList& sounds, platform::AudioEngine* engine) {
-  const double now = platform::TimeGetTime();
+  const double now = game_clock::NowMs();
   if (now < lastAttackTime + kStrikeIntervalMs) return;
   if (!player.decoyActive) {
     player.TakeDamage(kStrikeDamage);

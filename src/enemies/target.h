@@ -2,7 +2,7 @@
 // within 4.5 units, strikes once a second for 3 health. Created, steered,
 // updated and destroyed by the wave spawner, which loads its two clips
 // (slot 0 attack, slot 1 walk) after Setup. Units as in Enemy; the strike
-// clock is platform::TimeGetTime milliseconds.
+// clock is game-clock milliseconds (world/game_clock.h).
 #pragma once
 
 #include "enemies/enemy.h"

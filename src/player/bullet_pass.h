@@ -1,9 +1,10 @@
-// The per-frame pass over the game's bullet list: each bullet is updated,
-// then tested against the player, the enemies, the trees, the barrels, the
+// The pass over the game's bullet list in every arena step: each bullet is
+// updated, then the path it flew since its last test (Bullet::Path) is
+// tested against the player, the enemies, the trees, the barrels, the
 // rockets' blast range and the arena walls, in that order. A finished bullet
 // or one at or below the floor is removed (body out of the dynamic list,
 // released, erased, destroyed), and the pass ends there: at most one bullet
-// goes per frame, the rest wait for the next.
+// goes per step, the rest wait for the next, their paths growing by a step.
 //
 // The rules that belong to the combat and the barrels are called through
 // BulletRules, whose default rules hit nothing. Units: world units, seconds.

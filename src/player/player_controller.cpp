@@ -92,22 +92,18 @@ float FacingAngle(const Camera& camera) {
   return angle - kPi;
 }
 
-void MovePlayer(Player& player, Camera& camera, const MoveControls& controls, MouseCounts& mouseCounts,
-                const platform::GamePad::State& pad, float dt, float sensitivity, bool gamePadControl) {
-  if (!player.body) return;
-  glm::vec3 direction(0.0f);
+void TurnCamera(const Player& player, Camera& camera, MouseCounts& mouseCounts, const platform::GamePad::State& pad,
+                float dt, float sensitivity, bool gamePadControl) {
   if (player.frozen) {
     mouseCounts = {};  // motion made while frozen does not turn the camera once thawed
-  } else {
-    direction = MoveDirection(camera, controls, dt);
-    Look(camera, mouseCounts, pad, dt, sensitivity, gamePadControl);
+    return;
   }
-  player.body->position += direction * (MoveSpeed(player, camera, direction) * dt);
-  player.body->renderRotation = glm::mat3(xm::RotationY(FacingAngle(camera)));
+  Look(camera, mouseCounts, pad, dt, sensitivity, gamePadControl);
 }
 
-void MovePlayerAndCamera(Player& player, Camera& camera, const platform::GamePad::State& pad, InputState& input,
-                         float dt, float sensitivity, bool gamePadControl) {
-  MovePlayer(player, camera, ReadMoveControls(pad, gamePadControl), input.lookCounts, pad, dt, sensitivity,
-             gamePadControl);
+void WalkPlayer(Player& player, const Camera& camera, const MoveControls& controls, float dt) {
+  if (!player.body) return;
+  const glm::vec3 direction = player.frozen ? glm::vec3(0.0f) : MoveDirection(camera, controls, dt);
+  player.body->position += direction * (MoveSpeed(player, camera, direction) * dt);
+  player.body->renderRotation = glm::mat3(xm::RotationY(FacingAngle(camera)));
 }

@@ -1,7 +1,7 @@
 // The player controller: walking relative to the camera, looking with the
 // mouse or the right stick, and turning the model to the camera's direction.
-// Runs once per playing frame before the physics step (the renderer's
-// update calls MovePlayerAndCamera while the free camera is off).
+// The look runs once per drawn frame (the renderer's update, while the free
+// camera is off), the walk in every arena step before the physics step.
 //
 // Units: world units, seconds, radians. Nothing is owned; the camera is the
 // renderer's player camera.
@@ -41,14 +41,13 @@ void Look(Camera& camera, MouseCounts& counts, const platform::GamePad::State& p
 // The model's turn about y so that it faces where the camera looks.
 float FacingAngle(const Camera& camera);
 
-// One frame of movement and look; a frozen player neither walks nor looks
-// (and the mouse counts of that frame are dropped).
-void MovePlayer(Player& player, Camera& camera, const MoveControls& controls, MouseCounts& mouseCounts,
-                const platform::GamePad::State& pad, float dt, float sensitivity, bool gamePadControl);
-// MovePlayer with the controls read from the live keyboard or the pad and
-// the mouse from the input state.
-void MovePlayerAndCamera(Player& player, Camera& camera, const platform::GamePad::State& pad, InputState& input,
-                         float dt, float sensitivity, bool gamePadControl);
+// The look of one drawn frame: the mouse counts or the stick turn the
+// camera, except for a frozen player (whose counts are dropped).
+void TurnCamera(const Player& player, Camera& camera, MouseCounts& mouseCounts, const platform::GamePad::State& pad,
+                float dt, float sensitivity, bool gamePadControl);
+// One step of walking where the camera looks (a frozen player stands), and
+// the model turned to the camera's direction.
+void WalkPlayer(Player& player, const Camera& camera, const MoveControls& controls, float dt);
 
 // The player's world matrix: its facing, then its position. The renderer
 // draws the player and its gun with it (after the model's own scale and turn).

@@ -70,12 +70,14 @@ class Renderer {
   // Safe after a failed Initialize and twice over.
   void Shutdown();
 
-  // Once per playing frame, before physics: the free camera or the player
-  // controller, the O / G toggles, the projection from the field-of-view
-  // setting, the pistol preview's animation. The pad state and the option
-  // only reach the player controller.
-  void Update(const platform::GamePad::State& padState, InputState& input, float dt, Player* player,
+  // Once per drawn playing frame, before the arena's steps: the free camera
+  // or the player camera's look, the O / G toggles, the projection from the
+  // field-of-view setting, the pistol preview's animation. The pad state and
+  // the option only reach the look. The player walks in the steps, and only
+  // while the free camera is off.
+  void Update(const platform::GamePad::State& padState, InputState& input, float dt, const Player* player,
               int width, int height, bool gamePadControl);
+  bool FreeCameraActive() const { return debugCameraActive; }
 
   // The playing frame: the arena into the scene target, the brightness pass,
   // the HUD (not with the free camera), then presents. The lists are the
@@ -163,10 +165,6 @@ class Renderer {
   void CreatePreviewObjects(gpu::Device* device);
   bool LoadWebTextures(gpu::Device* device);
 
-  // The player controller moves the player and its camera here while the
-  // free camera is off.
-  void MovePlayerAndCamera(const platform::GamePad::State& padState, InputState& input, float dt, Player* player,
-                           bool gamePadControl);
   void ToggleDebugModes(const InputState& input);
 
   // The UI pass: pointer image, then the element list, in one sprite batch.

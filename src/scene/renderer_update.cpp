@@ -19,25 +19,19 @@ void ToggleWhileHeld(const InputState& input, uint8_t key, bool& flag, uint32_t&
 
 }  // namespace
 
-void Renderer::Update(const platform::GamePad::State& padState, InputState& input, float dt, Player* player,
+void Renderer::Update(const platform::GamePad::State& padState, InputState& input, float dt, const Player* player,
                       int width, int height, bool gamePadControl) {
   if (!initialized) return;
   screenWidth = width;
   screenHeight = height;
   if (debugCameraActive) {
     freeCamera->Move(input, dt);
-  } else {
-    MovePlayerAndCamera(padState, input, dt, player, gamePadControl);
+  } else if (player) {
+    TurnCamera(*player, *playerCamera, input.lookCounts, padState, dt, uiManager->sensitivity, gamePadControl);
   }
   ToggleDebugModes(input);
   d3d->projectionMatrix = FieldOfViewProjection(uiManager->fieldOfView, width, height);
   pistolPreview->Update(dt);
-}
-
-void Renderer::MovePlayerAndCamera(const platform::GamePad::State& padState, InputState& input, float dt,
-                                   Player* player, bool gamePadControl) {
-  if (!player) return;
-  ::MovePlayerAndCamera(*player, *playerCamera, padState, input, dt, uiManager->sensitivity, gamePadControl);
 }
 
 void Renderer::ToggleDebugModes(const InputState& input) {

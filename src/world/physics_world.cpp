@@ -13,20 +13,6 @@ constexpr float kBoundsGate = 70.0f;
 constexpr float kObstacleGate = 10.0f;
 constexpr float kEnemyPlayerGate = 15.0f;
 
-// One step's positional correction takes back less than half of an overlap,
-// so a frame long enough to carry a body deep into a wall would let the box
-// test pick the wall's thin axis and push the body out on the far side.
-// Longer frames therefore run as equal sub-steps of at most a sixtieth of a
-// second; a frame up to 1 % longer still runs as one step, so the jitter of
-// a 60 Hz clock changes nothing.
-constexpr float kLongestStep = 1.0f / 60;
-constexpr float kStepSlack = 1.01f;
-
-int SubStepCount(float dt) {
-  if (!(dt > kLongestStep * kStepSlack)) return 1;
-  return static_cast<int>(std::ceil(dt / (kLongestStep * kStepSlack)));
-}
-
 float DistanceBetween(const RigidbodyVolume& a, const RigidbodyVolume& b) {
   return glm::distance(a.position, b.position);
 }
@@ -136,13 +122,6 @@ void PhysicsWorld::CorrectPositions() {
 }
 
 void PhysicsWorld::Step(float dt) {
-  const int steps = SubStepCount(dt);
-  if (steps == 1) return StepOnce(dt, true);
-  for (int step = 0; step < steps; ++step) StepOnce(dt / static_cast<float>(steps), false);
-  for (RigidbodyVolume* body : dynamicBodies) body->lifetime -= dt;
-}
-
-void PhysicsWorld::StepOnce(float dt, bool wholeFrame) {
   pairA.clear();
   pairB.clear();
   pairResults.clear();
@@ -156,9 +135,6 @@ void PhysicsWorld::StepOnce(float dt, bool wholeFrame) {
   for (RigidbodyVolume* body : dynamicBodies)
     if (body->HasVolume()) body->ApplyForces();
   ResolveImpulses();
-  for (RigidbodyVolume* body : dynamicBodies) {
-    if (wholeFrame) body->Update(dt);
-    else body->Integrate(dt);
-  }
+  for (RigidbodyVolume* body : dynamicBodies) body->Update(dt);
   CorrectPositions();
 }

@@ -18,12 +18,6 @@
 #include "world/collision_result.h"
 #include "world/rigidbody.h"
 
-// The longest frame the playing state hands to the world. The player
-// controller moves the player's body once per frame, before the step; below
-// 20 frames a second that one move would carry the body so deep into a wall
-// that no number of sub-steps brings it back, so the game slows down instead.
-inline constexpr float kLongestFrameSeconds = 1.0f / 20;
-
 class PhysicsWorld {
  public:
   PhysicsWorld();
@@ -60,14 +54,14 @@ class PhysicsWorld {
   // into, one body after the other in list order.
   glm::vec3 ClearOfBodies(const glm::vec3& point, float radius, const RigidbodyVolume* ignored) const;
 
-  // Advances the world by dt seconds, in equal sub-steps of at most a
-  // sixtieth of a second (one step at 60 frames a second and above).
+  // Advances the world by dt seconds: one detection, resolution and
+  // integration. The game always steps by kStepSeconds (world/fixed_steps.h):
+  // one step's positional correction takes back less than half of an
+  // overlap, so a much longer step could carry a body so deep into a wall
+  // that the box test picks the wall's thin axis and pushes it out beyond.
   void Step(float dt);
 
  private:
-  // One detection, resolution and integration over dt; a sub-step
-  // (wholeFrame false) leaves the lifetimes to Step.
-  void StepOnce(float dt, bool wholeFrame);
   void TestPair(RigidbodyVolume* a, RigidbodyVolume* b);
   using Distance = float (*)(const RigidbodyVolume& listed, const RigidbodyVolume& other);
   void TestAgainstPlayerAndEnemies(const std::vector<RigidbodyVolume*>& bodies, float gate, Distance distance);

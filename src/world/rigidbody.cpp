@@ -31,11 +31,6 @@ glm::mat4 RigidbodyVolume::RotationalResponse() const {
 }
 
 void RigidbodyVolume::Update(float dt) {
-  Integrate(dt);
-  lifetime -= dt;
-}
-
-void RigidbodyVolume::Integrate(float dt) {
   velocity += forces * InverseMass() * dt;
   velocity *= kDamping;
   if (kind == BodyKind::Box) {
@@ -44,6 +39,7 @@ void RigidbodyVolume::Integrate(float dt) {
   }
   position += velocity * dt;
   SyncVolumes();
+  lifetime -= dt;
 }
 
 void RigidbodyVolume::AddAngularImpulseAt(const glm::vec3& point, const glm::vec3& impulse) {

@@ -34,10 +34,6 @@ class RigidbodyVolume : public Rigidbody {
   // Integrates forces and velocity over dt seconds, counts the lifetime down
   // and moves both volumes to the new position.
   void Update(float dt) override;
-  // Update without the lifetime: one sub-step of a longer frame, whose
-  // lifetime is counted down once, by the whole frame, so that timed bodies
-  // run out on the same frame whatever the number of sub-steps.
-  void Integrate(float dt);
   // Sets the force to gravity for the next integration.
   void ApplyForces() override;
   virtual void AddAngularImpulseAt(const glm::vec3& point, const glm::vec3& impulse);

@@ -16,17 +16,17 @@ int SmokeRedPixels(const std::string& path) {
 
 TEST(ExplosionSession, ABombsRedSmokeShowsFromTheStartingView) {
   // 20 frames a game second. The bomb, 5 units ahead, lights its fuse within
-  // 3 units and explodes 2.5 s later, at frame 85; its smoke is emitted on
-  // its second step and drawn from frame 87.
+  // 3 units and explodes 2.5 s later, at frame 82; its smoke is emitted on
+  // its second step and drawn from frame 84.
   const std::string before = ScratchPath("bomb-lit.png"), blast = PicturePath("bomb-explosion.png");
   const ReportSections r = RunScript(std::string("seed 3\nframetime 50\nreport enemies playerHealth\n") + SkipSplash() +
                                      ClickAt(5, kStartButton) +
                                      "10 hazards clear\n10 remove-enemies\n10 option globalVolume 0\n"
-                                     "11 spawn bomb 0 -5\n80 screenshot " + before + "\n84 dump\n85 dump\n"
-                                     "88 screenshot " + blast + "\n89 quit\n");
-  EXPECT_EQ(r.at("frame 84").at("enemies").substr(0, 2), "1 ");
-  EXPECT_EQ(r.at("frame 85").at("enemies").substr(0, 2), "0 ") << "exploded and removed";
-  EXPECT_EQ(r.at("frame 85").at("playerHealth"), "480");
+                                     "11 spawn bomb 0 -5\n77 screenshot " + before + "\n81 dump\n82 dump\n"
+                                     "85 screenshot " + blast + "\n86 quit\n");
+  EXPECT_EQ(r.at("frame 81").at("enemies").substr(0, 2), "1 ");
+  EXPECT_EQ(r.at("frame 82").at("enemies").substr(0, 2), "0 ") << "exploded and removed";
+  EXPECT_EQ(r.at("frame 82").at("playerHealth"), "480");
   EXPECT_LT(SmokeRedPixels(before), 500) << "no smoke before the blast";
   EXPECT_GT(SmokeRedPixels(blast), 5000) << "the smoke around the player";
 }

@@ -92,21 +92,35 @@ TEST_F(PlayingSession, ASecondGameStartsFromAFreshWorld) {
   EXPECT_GT(std::stof(r.at("frame 420").at("countdown")), 4.5f);
 }
 
-// At 10 frames a second the arena moves by 50 ms a frame (the countdown
-// slows down with it), and the player held against the wall at x = 56.356
-// stops there standing on the ground.
-TEST_F(PlayingSession, BelowTwentyFramesASecondTheGameSlowsDownAndWallsHold) {
-  const ReportSections r = RunScript(
-      "seed 3\nframetime 100\nreport countdown playerPosition\n" + SkipSplash() + ClickAt(5, kStartButton) +
-      "10 place-player 50 0\n10 dump\n11 key down 65\n30 dump\n50 dump\n51 quit\n");
-  EXPECT_NEAR(std::stof(r.at("frame 10").at("countdown")) - std::stof(r.at("frame 30").at("countdown")), 1.0f, 1e-4f);
-  for (const char* frame : {"frame 30", "frame 50"}) {
-    float x = 0, y = 0, z = 0;
-    ASSERT_EQ(std::sscanf(r.at(frame).at("playerPosition").c_str(), "%f,%f,%f", &x, &y, &z), 3) << frame;
-    EXPECT_GT(x, 54.5f) << frame << ": the player walks up to the wall";
-    EXPECT_LT(x, 56.356f) << frame << ": and not into it";
-    EXPECT_NEAR(y, 1.0f, 0.1f) << frame;
-    EXPECT_NEAR(z, 0.0f, 0.5f) << frame;
+// Long frames run as many 1/60 s steps as they hold: the countdown keeps
+// pace with the clock down to 4 frames a second (15 steps a frame); beyond
+// that each frame moves the arena by 0.25 s and the report says how much
+// time was dropped. At every rate the player held against the wall at
+// x = 56.356 stops there standing on the ground.
+TEST_F(PlayingSession, LongFramesRunManyStepsAndWallsHold) {
+  struct Case {
+    const char* frametime;
+    const char* steps;
+    float countdownDrop, slowed;  // over frames 10 to 14
+  };
+  for (const Case& c : {Case{"100", "6", 0.4f, 0.0f}, Case{"250", "15", 1.0f, 0.0f}, Case{"500", "15", 1.0f, 1.0f}}) {
+    SCOPED_TRACE(c.frametime);
+    const ReportSections r = RunScript(
+        "seed 3\nframetime " + std::string(c.frametime) + "\nreport countdown playerPosition steps slowedSeconds\n" +
+        SkipSplash() + ClickAt(5, kStartButton) +
+        "10 place-player 50 0\n10 dump\n11 key down 65\n14 dump\n20 dump\n21 quit\n");
+    const auto number = [&](const char* frame, const char* field) { return std::stof(r.at(frame).at(field)); };
+    EXPECT_EQ(r.at("frame 14").at("steps"), c.steps);
+    EXPECT_NEAR(number("frame 10", "countdown") - number("frame 14", "countdown"), c.countdownDrop, 1e-4f);
+    EXPECT_NEAR(number("frame 14", "slowedSeconds") - number("frame 10", "slowedSeconds"), c.slowed, 1e-4f);
+    for (const char* frame : {"frame 14", "frame 20"}) {  // before the first wave at every rate
+      float x = 0, y = 0, z = 0;
+      ASSERT_EQ(std::sscanf(r.at(frame).at("playerPosition").c_str(), "%f,%f,%f", &x, &y, &z), 3) << frame;
+      EXPECT_GT(x, 54.5f) << frame << ": the player walks up to the wall";
+      EXPECT_LT(x, 56.356f) << frame << ": and not into it";
+      EXPECT_NEAR(y, 1.0f, 0.1f) << frame;
+      EXPECT_NEAR(z, 0.0f, 0.5f) << frame;
+    }
   }
 }
 

@@ -28,7 +28,7 @@ class BossTest : public EnemyFixture {
     return static_cast<Boss&>(spawner.Spawn(RobotKind::SpiderBoss, x, z, physics, &engine));
   }
   void Frame(Boss& boss, float dt = kFrame) {
-    clock.Advance(dt);
+    Tick(dt);
     boss.Think(dt, Shots(), trees);
   }
   // Frames until the phase is `phase`; the seconds that took.

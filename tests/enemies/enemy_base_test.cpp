@@ -31,7 +31,7 @@ TEST_F(EnemyBase, MeleeHitsInsideTheCooldownDoNothingButBulletsStillHurt) {
 TEST_F(EnemyBase, HitFlashLastsTwoHundredMillisecondsFromTheFirstHit) {
   Target* robot = AddTarget({20.0f, 2.0f, 0.0f});
   robot->MarkHit();
-  clock.Advance(0.150);
+  Tick(0.150f);
   robot->MarkHit();  // must not restart the flash
   robot->Think(0.0f, *player, sounds, &engine);
   EXPECT_TRUE(robot->IsHitFlashing());

@@ -1,5 +1,5 @@
-// A player from the generated content, a stepped millisecond clock and a
-// loopback audio engine (so sounds really play, silently), plus the lists a
+// A player from the generated content, a stepped system clock and the game
+// clock moved on together, and a loopback audio engine (so sounds really play, silently), plus the lists a
 // robot's frame writes to. Everything a test makes is freed at tear-down.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include "enemies/flying_enemy.h"
 #include "enemies/target.h"
 #include "platform/clock.h"
+#include "world/game_clock.h"
 
 class EnemyFixture : public PlayerFixture {
  protected:
@@ -21,6 +22,7 @@ class EnemyFixture : public PlayerFixture {
   void SetUp() override {
     PlayerFixture::SetUp();
     platform::InstallClock(&clock);
+    game_clock::Restart();
     std::srand(7);
     player->body->position = {0.0f, 2.0f, 0.0f};
     player->body->velocity = glm::vec3(0.0f);
@@ -77,17 +79,22 @@ class EnemyFixture : public PlayerFixture {
   }
   ShotWorld Shots() { return {*player, projectiles, nullptr, physics, smokeEffects, sounds, &engine, 1.0f}; }
 
-  // One frame of the robot with the clock moved on by the frame time.
-  void Frame(Target& robot, float dt = kFrame) {
+  // Both clocks moved on by dt, as a step of the game moves them.
+  void Tick(float dt) {
     clock.Advance(dt);
+    game_clock::Advance(dt);
+  }
+  // One frame of the robot with the clocks moved on by the frame time.
+  void Frame(Target& robot, float dt = kFrame) {
+    Tick(dt);
     robot.Think(dt, *player, sounds, &engine);
   }
   void Frame(BombEnemy& bomb, float dt = kFrame) {
-    clock.Advance(dt);
+    Tick(dt);
     bomb.Think(dt, *player, sounds, &engine, enemies, smokeEffects, debris, 1.0f);
   }
   void Frame(Drone& drone, float dt = kFrame) {
-    clock.Advance(dt);
+    Tick(dt);
     drone.Think(dt, Shots());
   }
   void ActivateDecoy(const glm::vec3& at) {

@@ -11,6 +11,7 @@ class EnemyReplay : public EnemyFixture {
   std::vector<float> Run(unsigned seed) {
     std::srand(seed);
     clock = platform::SteppedClock{100000};
+    game_clock::Restart();
     player->body->position = {0.0f, 2.0f, 0.0f};
     player->health = 500;
     for (float x : {-20.0f, 14.0f, 25.0f}) AddTarget({x, 2.0f, 18.0f});

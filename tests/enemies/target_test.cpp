@@ -82,7 +82,7 @@ TEST_F(MeleeRobot, TheActiveDecoyAbsorbsEveryStrike) {
   }
   EXPECT_TRUE(robot->inAttackRange);
   EXPECT_EQ(player->health, 500);
-  EXPECT_GT(robot->lastAttackTime, 100000.0 + 2000.0) << "it still strikes the decoy";
+  EXPECT_GT(robot->lastAttackTime, game_clock::kStartMs + 2000.0) << "it still strikes the decoy";
 }
 
 TEST_F(MeleeRobot, AHitFlashStopsTheChaseAndAStaggerHalvesIt) {

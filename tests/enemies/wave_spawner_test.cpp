@@ -31,7 +31,7 @@ class WaveSpawnerTest : public EnemyFixture {
 
   // One spawner frame with the clock moved on; returns what was released.
   std::optional<RobotKind> Step(float dt, bool suspended = false) {
-    clock.Advance(dt);
+    Tick(dt);
     const uint32_t before = spawner.GetSpawnedThisWave();
     const std::vector<Enemy*>& list = spawner.GetEnemies();
     const Enemy* lastBefore = list.empty() ? nullptr : list.back();
@@ -456,6 +456,7 @@ TEST_F(WaveSpawnerTest, ASeededWaveReplaysIdentically) {
   auto play = [&] {
     platform::SteppedClock run(100000, 31337);
     platform::InstallClock(&run);
+    game_clock::Restart();
     player->body->position = {0.0f, 2.0f, 0.0f};
     player->body->velocity = glm::vec3(0.0f);
     WaveSpawner game;
@@ -465,6 +466,7 @@ TEST_F(WaveSpawnerTest, ASeededWaveReplaysIdentically) {
       game.StartNextWave(physics, *player, &engine);
       for (int frame = 0; frame < 300; ++frame) {
         run.Advance(kFrame);
+        game_clock::Advance(kFrame);
         game.Update(kFrame, World(), false);
         physics.Step(kFrame);
       }

@@ -38,7 +38,8 @@ class Controller : public ::testing::Test {
   }
   glm::vec3 Step(const MoveControls& controls) {
     const glm::vec3 before = player.body->position;
-    MovePlayer(player, camera, controls, mouseCounts, pad, kDt, 0.5f, false);
+    TurnCamera(player, camera, mouseCounts, pad, kDt, 0.5f, false);
+    WalkPlayer(player, camera, controls, kDt);
     return player.body->position - before;
   }
 

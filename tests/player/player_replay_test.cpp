@@ -32,7 +32,8 @@ RunResult PlaySeeded(unsigned seed) {
                                 .right = (keys & 8) != 0};
     mouse.x = platform::Rand() % 21 - 10;
     mouse.y = platform::Rand() % 21 - 10;
-    MovePlayer(*player, camera, controls, mouse, pad, dt, 0.5f, false);
+    TurnCamera(*player, camera, mouse, pad, dt, 0.5f, false);
+    WalkPlayer(*player, camera, controls, dt);
     physics.Step(dt);
     BeginPlayerFrame(*player, platform::Rand() % 9, dt);
     player->Update(dt, nullptr);

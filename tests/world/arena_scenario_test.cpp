@@ -5,12 +5,14 @@
 
 #include "physics_test_support.h"
 #include "world/arena_bounds.h"
+#include "world/fixed_steps.h"
 #include "world/physics_world.h"
 
 namespace {
 
 // The arena's ground and walls with a player-sized body (box of half extents
-// 1, mass 5, in the dynamic and obstacle lists), stepped at a fixed rate.
+// 1, mass 5, in the dynamic and obstacle lists), drawn at a fixed frame rate:
+// each frame runs the fixed steps it is due, as the playing state does.
 class ArenaScenario : public testing::TestWithParam<int> {
  protected:
   ArenaScenario() : bounds(CreateArenaBounds(world)) {}
@@ -30,25 +32,40 @@ class ArenaScenario : public testing::TestWithParam<int> {
   }
 
   float Dt() const { return 1.0f / static_cast<float>(GetParam()); }
-  int StepsIn(float seconds) const { return static_cast<int>(std::lround(seconds * GetParam())); }
+  int FramesIn(float seconds) const { return static_cast<int>(std::lround(seconds * GetParam())); }
+  // One drawn frame: its due steps, each after `beforeStep`.
+  template <class BeforeStep>
+  void Frame(BeforeStep beforeStep) {
+    for (int step = steps.Take(Dt()); step > 0; --step) {
+      beforeStep();
+      world.Step(kStepSeconds);
+    }
+  }
+  void Frame() {
+    Frame([] {});
+  }
+  void RunFor(float seconds) {
+    for (int i = 0; i < FramesIn(seconds); ++i) Frame();
+  }
 
   PhysicsWorld world;
   ArenaBounds bounds;
   RigidbodyVolume player;
+  FixedSteps steps;
 };
 
 // How far a resting body sinks into the ground: the push-out takes 0.45 of
-// the depth per step while gravity adds to it. Frames longer than 1/60 s
-// run as sub-steps of at most 1/60 s, so the sink is the same at every rate.
+// the depth per step while gravity adds to it. The steps are 1/60 s at any
+// frame rate, so the sink is the same at every rate.
 constexpr float kRestingSink = 0.05f;
 
 TEST_P(ArenaScenario, DroppedPlayerComesToRestOnTheGround) {
   AddPlayer({0, 10, 0});
   float lowest = player.position.y;
-  for (int i = 0; i < StepsIn(10); ++i) {
-    world.Step(Dt());
+  for (int i = 0; i < FramesIn(10); ++i) {
+    Frame();
     lowest = std::min(lowest, player.position.y);
-    if (i >= StepsIn(5)) {
+    if (i >= FramesIn(5)) {
       EXPECT_NEAR(player.position.y, 1.0f, kRestingSink) << "step " << i;
     }
   }
@@ -61,7 +78,7 @@ TEST_P(ArenaScenario, EnemiesStandOnTheGroundEvenInACorner) {
   AddPlayer({0, 1, 0});
   RigidbodyVolume corner;
   AddEnemy(corner, {52, 2.5f, 52});  // beyond 70 units of the ground's centre
-  for (int i = 0; i < StepsIn(10); ++i) world.Step(Dt());
+  RunFor(10);
   EXPECT_NEAR(corner.position.y, 2.5f, kRestingSink);
 }
 
@@ -72,7 +89,7 @@ TEST_P(ArenaScenario, OverlappingEnemiesAreLeftToSteering) {
   RigidbodyVolume first, second;
   AddEnemy(first, {30, 2.5f, 30});
   AddEnemy(second, {30.5f, 2.5f, 30});
-  for (int i = 0; i < StepsIn(10); ++i) world.Step(Dt());
+  RunFor(10);
   EXPECT_FLOAT_EQ(second.position.x - first.position.x, 0.5f);
   EXPECT_NEAR(first.position.y, 2.5f, kRestingSink);
 }
@@ -83,61 +100,34 @@ TEST_P(ArenaScenario, EnemyOverlappingThePlayerIsPushedApart) {
   AddPlayer({0, 1, 0});
   RigidbodyVolume enemy;
   AddEnemy(enemy, {1.5f, 2.5f, 0});
-  for (int i = 0; i < StepsIn(10); ++i) world.Step(Dt());
+  RunFor(10);
   EXPECT_GT(enemy.position.x - player.position.x, 1.95f);
   EXPECT_LT(player.position.x, 0.0f);
   EXPECT_NEAR(player.position.y, 1.0f, kRestingSink);
   EXPECT_NEAR(enemy.position.y, 2.5f, kRestingSink);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arena, ArenaScenario, testing::Values(60, 20, 10),
+INSTANTIATE_TEST_SUITE_P(Arena, ArenaScenario, testing::Values(120, 60, 20, 10, 4),
                          [](const auto& rate) { return std::to_string(rate.param) + "Hz"; });
 
 // The player controller moves the body's position straight at 20 units per
-// second into wall 0 (inner face at x = 56.356); the wall holds it at every
-// rate. Below 20 Hz the game hands the world frames of at most 1/20 s.
+// second into wall 0 (inner face at x = 56.356) before each step; the wall
+// holds it at every frame rate, down to 4 fps (15 steps a frame).
 class ArenaWall : public ArenaScenario {};
 
 TEST_P(ArenaWall, PlayerDrivenIntoAWallStopsAtIt) {
   AddPlayer({45, 1, 0});
-  const float frame = std::min(Dt(), kLongestFrameSeconds);
   float settled = 0.0f;
-  for (int i = 0; i < StepsIn(10); ++i) {
-    player.position.x += 20.0f * frame;
-    world.Step(frame);
+  for (int i = 0; i < FramesIn(10); ++i) {
+    Frame([&] { player.position.x += 20.0f * kStepSeconds; });
     ASSERT_LT(player.position.x, 57.356f) << "frame " << i;
-    if (i == StepsIn(5)) settled = player.position.x;
+    if (i == FramesIn(5)) settled = player.position.x;
   }
   EXPECT_NEAR(player.position.x, settled, 0.01f) << "still creeping into the wall";
   EXPECT_NEAR(player.position.y, 1.0f, kRestingSink);
 }
 
-// A long frame is the same as its sub-steps taken one by one: a body
-// falling onto the ground ends in the same place either way.
-TEST(ArenaSubSteps, ALongFrameRunsAsEqualStepsOfAtMostASixtiethOfASecond) {
-  struct Case {
-    float frame;
-    int steps;
-  };
-  for (const Case c : {Case{1.0f / 20, 3}, Case{1.0f / 30, 2}, Case{0.1f, 6}, Case{0.0168f, 1}}) {
-    PhysicsWorld whole, split;
-    const ArenaBounds wholeBounds = CreateArenaBounds(whole), splitBounds = CreateArenaBounds(split);
-    RigidbodyVolume a = MakeBox({0, 2.5f, 0}, {1, 1, 1}, 5.0f), b = a;
-    whole.AddDynamicBody(&a);
-    whole.SetPlayer(&a);
-    split.AddDynamicBody(&b);
-    split.SetPlayer(&b);
-    for (int frame = 0; frame < 10; ++frame) {
-      whole.Step(c.frame);
-      for (int step = 0; step < c.steps; ++step) split.Step(c.frame / static_cast<float>(c.steps));
-    }
-    EXPECT_EQ(a.position, b.position) << c.frame;
-    EXPECT_EQ(a.velocity, b.velocity) << c.frame;
-    EXPECT_NEAR(a.lifetime, -10 * c.frame, 1e-6f) << "counted down by whole frames";
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Arena, ArenaWall, testing::Values(60, 30, 20, 15, 10),
+INSTANTIATE_TEST_SUITE_P(Arena, ArenaWall, testing::Values(120, 60, 30, 20, 15, 10, 5, 4),
                          [](const auto& rate) { return std::to_string(rate.param) + "Hz"; });
 
 }  // namespace

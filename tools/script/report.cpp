@@ -14,6 +14,7 @@
 #include "report_fields.h"
 #include "script_runner.h"
 #include "ui/ui_manager.h"
+#include "world/game_clock.h"
 
 namespace {
 
@@ -284,6 +285,10 @@ const std::map<std::string, Field>& Fields() {
          return Number(a.game->renderer->renderScale) + (automatic ? " auto" : " fixed");
        }},
       {"renderFrameMs", [](Application& a) { return Number(static_cast<float>(a.game->autoRenderScale.AverageMs())); }},
+      {"steps", [](Application& a) { return std::to_string(a.game->arenaSteps.LastSteps()); }},
+      {"gameClock",
+       [](Application&) { return std::to_string((game_clock::NowMs() - game_clock::kStartMs) / 1000.0); }},
+      {"slowedSeconds", [](Application& a) { return std::to_string(a.game->arenaSteps.SlowedSeconds()); }},
       {"missingFiles",
        [](Application&) {
          std::string list = std::to_string(platform::MissingFiles().size());
