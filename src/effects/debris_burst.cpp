@@ -72,9 +72,9 @@ void DebrisBurst::Throw() {
 
   RigidbodyVolume& body = *pieces[slot]->body;
   body.position = spawnPosition;
-  const float x = platform::RandomSpread();
-  const float y = platform::RandomSpread();
-  const float z = platform::RandomSpread();
+  const float x = platform::RandomSpread(platform::PictureRand);
+  const float y = platform::RandomSpread(platform::PictureRand);
+  const float z = platform::RandomSpread(platform::PictureRand);
   body.velocity = {x, y, z};
   body.mass = 1.0f;
   liveBits[slot] = true;

@@ -58,7 +58,7 @@ void ParticleEmitter::EmitBatch(float horizontalScale, float life, bool scattere
     Particle particle;
     particle.position = start;
     particle.color = color;
-    if (scattered) particle.velocity = platform::RandomSpreadVector() * 0.5f;
+    if (scattered) particle.velocity = platform::RandomSpreadVector(platform::PictureRand) * 0.5f;
     particle.alive = true;
     particle.size = particleSize;
     particle.life = life;

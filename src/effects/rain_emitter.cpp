@@ -43,7 +43,7 @@ bool RainEmitter::Step(float timeValue, gpu::DeviceContext* context) {
 // Six draws: x, then y, then z of the spawn point.
 void RainEmitter::ReleaseDrop() {
   RainDrop drop;
-  drop.position = platform::RandomSpreadVector() * spawnExtent + position;
+  drop.position = platform::RandomSpreadVector(platform::PictureRand) * spawnExtent + position;
   drop.color = color;
   drop.velocity = velocity;
   drop.alive = true;

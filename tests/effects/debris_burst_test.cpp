@@ -59,7 +59,7 @@ TEST(DebrisBurstTest, StartsHiddenAndThrowsNinePiecesOnceOnTheSecondStep) {
 }
 
 TEST(DebrisBurstTest, PiecesFlyApartInStraightLinesFromTheSpawnPoint) {
-  std::srand(11);
+  platform::SeedPictureRand(11);
   MeshlessBurst burst;
   burst.StepTimes(2);
   std::vector<glm::vec3> velocities;
@@ -132,16 +132,17 @@ TEST(DebrisBurstTest, TimerCountsStepsAndTheBurstFinishesOnItsHundredAndSecond) 
 }
 
 // Each piece takes six successive draws (x, y, z, each first minus second)
-// in slot order, and nothing else draws: a seeded game replays exactly.
+// of the picture's generator in slot order, and nothing else draws: a
+// seeded burst replays exactly.
 TEST(DebrisBurstTest, SeededBurstsReplayAndUseFiftyFourDrawsInOrder) {
-  std::srand(42);
+  platform::SeedPictureRand(42);
   std::vector<int> draws(55);
-  for (int& draw : draws) draw = platform::Rand();
+  for (int& draw : draws) draw = platform::PictureRand();
   auto spread = [&](int first) {
     return static_cast<float>(draws[first] - draws[first + 1]) / static_cast<float>(platform::kRandMax);
   };
 
-  std::srand(42);
+  platform::SeedPictureRand(42);
   MeshlessBurst burst;
   burst.StepTimes(2);
   for (int slot : {0, 8}) {
@@ -149,10 +150,10 @@ TEST(DebrisBurstTest, SeededBurstsReplayAndUseFiftyFourDrawsInOrder) {
     EXPECT_EQ(burst.Body(slot).velocity, glm::vec3(spread(first), spread(first + 2), spread(first + 4))) << slot;
   }
   burst.StepTimes(100);
-  EXPECT_EQ(platform::Rand(), draws[54]) << "the burst drew more than its 54 values";
+  EXPECT_EQ(platform::PictureRand(), draws[54]) << "the burst drew more than its 54 values";
 
   auto trajectory = [](unsigned seed) {
-    std::srand(seed);
+    platform::SeedPictureRand(seed);
     MeshlessBurst replay;
     std::vector<glm::vec3> positions;
     for (int step = 0; step < 40; ++step) {
@@ -255,7 +256,7 @@ class DebrisBurstDrawTest : public RenderFixture {
 
 TEST_F(DebrisBurstDrawTest, LivePiecesOfEachHeadAreDrawnOnlyWhileLive) {
   for (const char* mesh : {"Assets/MeleeEnemyHead.mesh", "Assets/BombEnemyHead.mesh"}) {
-    std::srand(3);
+    platform::SeedPictureRand(3);
     DebrisBurst burst;
     ASSERT_TRUE(burst.Initialize(d3d->GetDevice(), mesh, kSpawn, {0.0f, 0.0f, 0.0f})) << mesh;
     for (GameObject* piece : burst.pieces) ASSERT_NE(piece->model->GetTexture(0), nullptr) << mesh;
@@ -270,7 +271,7 @@ TEST_F(DebrisBurstDrawTest, LivePiecesOfEachHeadAreDrawnOnlyWhileLive) {
 }
 
 TEST_F(DebrisBurstDrawTest, PointLightReachesThePiecesThroughTheSwappedPlaces) {
-  std::srand(3);
+  platform::SeedPictureRand(3);
   DebrisBurst burst;
   ASSERT_TRUE(burst.Initialize(d3d->GetDevice(), "Assets/MeleeEnemyHead.mesh", kSpawn, {0.0f, 0.0f, 0.0f}));
   StepTimes(burst, 2);

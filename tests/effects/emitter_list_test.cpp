@@ -10,6 +10,7 @@
 
 #include "effects/emitter_list.h"
 #include "effects/emitter_test_support.h"
+#include "platform/random.h"
 
 namespace {
 
@@ -44,9 +45,10 @@ class EmitterListTest : public GpuTestDevice {
   EmitterList list;
 };
 
-// What an emitter draws over its first steps, with the random draws seeded.
+// What an emitter draws over its first steps, with the picture's random
+// draws seeded.
 std::vector<ParticleVertex> Recorded(ParticleEmitter& emitter, bool burst, gpu::DeviceContext* context) {
-  std::srand(11);
+  platform::SeedPictureRand(11);
   std::vector<ParticleVertex> seen;
   for (int step = 0; step < 8; ++step) {
     EXPECT_TRUE(burst ? emitter.StepBurst(context) : emitter.StepStatus(context));

@@ -10,12 +10,13 @@
 
 #include "common/gpu_test_device.h"
 #include "effects/particle_records.h"
+#include "platform/random.h"
 
-// What the emitters make of the next two std::rand draws: (r1 - r2) / 32767
-// with each draw taken modulo 32768.
+// What the emitters make of the next two draws of the picture's own
+// generator: (r1 - r2) / 32767.
 inline float ExpectedSpread() {
-  const int first = std::rand() % 32768;
-  const int second = std::rand() % 32768;
+  const int first = platform::PictureRand();
+  const int second = platform::PictureRand();
   return static_cast<float>(first - second) / 32767.0f;
 }
 

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BurstLifeCycle,
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ParticleEmitterTest, BurstParticlesStartNearTheEmitterAndFlyInStraightLines) {
-  std::srand(12345);
+  platform::SeedPictureRand(12345);
   MakeBurst(false, false, false);
   StepBurst(2);
   const glm::vec3 start(0.6f, 0.2f, 0.9f);  // the emitter's position scaled by (0.03, 0.1, 0.03)
@@ -116,12 +116,12 @@ TEST_F(ParticleEmitterTest, BurstParticlesStartNearTheEmitterAndFlyInStraightLin
 }
 
 TEST_F(ParticleEmitterTest, BurstVelocitiesUseSixDrawsPerParticleInOrder) {
-  std::srand(99);
+  platform::SeedPictureRand(99);
   glm::vec3 expected[2];
   for (glm::vec3& velocity : expected)
     for (int axis = 0; axis < 3; ++axis) velocity[axis] = ExpectedSpread() * 0.5f;
 
-  std::srand(99);
+  platform::SeedPictureRand(99);
   MakeBurst(true, false, false);
   StepBurst(2);
   ExpectNear(emitter.GetParticles()[0].velocity, expected[0], 1e-6f);
@@ -130,7 +130,7 @@ TEST_F(ParticleEmitterTest, BurstVelocitiesUseSixDrawsPerParticleInOrder) {
 
 TEST_F(ParticleEmitterTest, ASeededBurstReplaysExactly) {
   const auto run = [this] {
-    std::srand(2024);
+    platform::SeedPictureRand(2024);
     MakeBurst(false, false, true);
     StepBurst(5);
     std::vector<ParticleVertex> vertices = emitter.GetVertices();

@@ -107,10 +107,10 @@ TEST_F(RainEmitterTest, NeverHoldsMoreThan4999Drops) {
 }
 
 TEST_F(RainEmitterTest, DropPositionsUseSixDrawsInOrder) {
-  std::srand(4242);
+  platform::SeedPictureRand(4242);
   glm::vec3 expected;
   for (int axis = 0; axis < 3; ++axis) expected[axis] = ExpectedSpread() * kExtent[axis] + kPosition[axis];
-  std::srand(4242);
+  platform::SeedPictureRand(4242);
   Make();
   Step(5.0f);
   const glm::vec3 actual = rain.GetDrops()[0].position - kVelocity;
@@ -121,7 +121,7 @@ TEST_F(RainEmitterTest, DropPositionsUseSixDrawsInOrder) {
 
 TEST_F(RainEmitterTest, ASeededRainReplaysExactly) {
   const auto run = [this] {
-    std::srand(77);
+    platform::SeedPictureRand(77);
     Make();
     Step(5.0f, 150);
     std::vector<ParticleVertex> vertices = rain.GetVertices();
@@ -129,6 +129,17 @@ TEST_F(RainEmitterTest, ASeededRainReplaysExactly) {
     return vertices;
   };
   ExpectIdenticalRuns(run);
+}
+
+// The rain draws from the picture's generator only: however many frames
+// draw it, the game's next draw stays the same.
+TEST_F(RainEmitterTest, TheRainLeavesTheGamesDrawsAlone) {
+  std::srand(9);
+  const int next = platform::Rand();
+  std::srand(9);
+  Make();
+  Step(5.0f, 150);
+  EXPECT_EQ(platform::Rand(), next);
 }
 
 TEST_F(RainEmitterTest, WithoutItsTextureTheRainFails) {

@@ -22,7 +22,7 @@ class PickupReplayTest : public PickupFixture {
  protected:
   // A new game's player, seeded drops along the x axis, the player walking through them while
   // taking damage and firing off its reserve, and every burst stepped each
-  // frame (the bursts draw from the same generator).
+  // frame (the bursts draw from the picture's generator, seeded alike).
   std::vector<FrameRecord> PlaySeeded(unsigned seed) {
     ClearLists();
     ReleasePlayer(physics, *player);
@@ -30,6 +30,7 @@ class PickupReplayTest : public PickupFixture {
     MovePlayerTo({0.0f, 1.0f, 0.0f});
     player->health = 200;
     std::srand(seed);
+    platform::SeedPictureRand(seed);
     for (int i = 0; i < 60; ++i) {
       if (std::optional<PickupKind> drop = RollPickupDrop())
         SpawnPickup(pickups, *drop, {1.5f * static_cast<float>(i), 1.0f, 0.0f}, device.get());

@@ -7,6 +7,7 @@
 #include "enemies/wave_spawner.h"
 #include "scene_commands.h"
 #include "platform/missing_files.h"
+#include "platform/random.h"
 #include "platform/scripted_input.h"
 #include "platform/system.h"
 #include "platform/image_png.h"
@@ -90,6 +91,7 @@ bool ScriptRunner::Run(std::string& output) {
   // unless the caller chose a device.
   setenv("ALSOFT_DRIVERS", "null", 0);
   std::srand(script.seed);
+  platform::SeedPictureRand(script.seed);
   Application application;
   application.SetLoopObserver(this);
   if (options.settingsFile.empty()) options.settingsFile = script.settingsFile;
