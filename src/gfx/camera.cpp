@@ -14,8 +14,12 @@ xm::vec3 Camera::EyeDirection(float raise) const {
 void Camera::Update(const xm::mat4& anchor) {
   anchorMatrix = anchor;
   const xm::vec3 target = TargetOf(anchor) + targetShift;
-  position = target + EyeDirection(lift) * distance;
-  forward = glm::normalize(target - position);
+  const xm::vec3 eyeDirection = EyeDirection(lift);
+  position = target + eyeDirection * distance;
+  // From the angles alone, not from the eye's place: shots fly along it,
+  // so it must not carry the rounding of where the player stood when the
+  // frame was drawn or how far the eye backed out.
+  forward = -eyeDirection;
   left = xm::vec3(-forward.z, 0.0f, forward.x);
   viewMatrix = xm::LookAtLH(position, target, xm::vec3(0.0f, 1.0f, 0.0f));
 }
