@@ -19,6 +19,7 @@ void SetGameValue(Game& game, const std::string& name, int32_t value) {
   if (name == "gold") game.player->gold = value;
   else if (name == "health") game.player->health = value;
   else if (name == "points") game.player->points = value;
+  else if (name == "countdown") game.countdown = static_cast<float>(value);
   else if (name == "wave") {
     const auto started = static_cast<uint32_t>(value - 1);
     game.round = started;

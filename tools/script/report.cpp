@@ -288,6 +288,11 @@ const std::map<std::string, Field>& Fields() {
       {"steps", [](Application& a) { return std::to_string(a.game->arenaSteps.LastSteps()); }},
       {"gameClock",
        [](Application&) { return std::to_string((game_clock::NowMs() - game_clock::kStartMs) / 1000.0); }},
+      {"hitArrows",
+       [](Application& a) {
+         return Number(a.game->upArrowTimer) + "," + Number(a.game->sideArrowTimer) + "," +
+                Number(a.game->downArrowTimer);
+       }},
       {"slowedSeconds", [](Application& a) { return std::to_string(a.game->arenaSteps.SlowedSeconds()); }},
       {"missingFiles",
        [](Application&) {

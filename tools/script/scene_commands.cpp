@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "enemies/boss.h"
 #include "enemies/wave_spawner.h"
 #include "player/bullet.h"
 #include "player/player.h"
@@ -54,6 +55,27 @@ void PlaceEnemy(Game& game, const std::string& index, const glm::vec3& at) {
     return;
   }
   PlaceAtRest(*enemies[i]->body, at);
+}
+
+// The first boss stands on a tree top at (x, z) and fires its gun once, as
+// its climb does from up there.
+void FireBossGun(Game& game, const glm::vec3& at) {
+  for (Enemy* enemy : game.spawner->GetEnemies()) {
+    auto* boss = dynamic_cast<Boss*>(enemy);
+    if (!boss) continue;
+    PlaceAtRest(*boss->body, at);
+    const ShotWorld shots{*game.player,
+                          game.projectiles,
+                          game.graphics ? game.graphics->GetDevice() : nullptr,
+                          *game.physics,
+                          game.smokeEffects,
+                          game.spawner->GetSounds(),
+                          game.sounds.audioEngine.get(),
+                          game.Volumes().EffectsVolume()};
+    boss->FireGun(shots);
+    return;
+  }
+  std::fprintf(stderr, "script: boss-gun needs a boss in play\n");
 }
 
 // The point each ground robot heads for, x,z: its position plus its chase
@@ -124,7 +146,7 @@ bool RunSceneCommand(Application& application, const std::vector<std::string>& w
     else std::fprintf(stderr, "script: render-scale takes auto or 0.33 to 1, not '%s'\n", w[1].c_str());
     return true;
   }
-  if (w[0] != "hazards" && w[0] != "hazard" && w[0] != "place-enemy") return false;
+  if (w[0] != "hazards" && w[0] != "hazard" && w[0] != "place-enemy" && w[0] != "boss-gun") return false;
   if (!game.WorldExists() || !game.player) {
     std::fprintf(stderr, "script: '%s' needs a game in progress\n", w[0].c_str());
     return true;
@@ -136,6 +158,8 @@ bool RunSceneCommand(Application& application, const std::vector<std::string>& w
     PlaceHazard(game, w[1], {Coordinate(w[2]), 0.0f, Coordinate(w[3])});
   } else if (w[0] == "place-enemy") {
     PlaceEnemy(game, w[1], {Coordinate(w[2]), 2.0f, Coordinate(w[3])});
+  } else if (w[0] == "boss-gun") {
+    FireBossGun(game, {Coordinate(w[1]), Boss::kTreeTop, Coordinate(w[2])});
   }
   return true;
 }
@@ -160,7 +184,8 @@ std::optional<std::string> SceneField(Application& application, const std::strin
     return std::to_string(std::count_if(enemies.begin(), enemies.end(), [](const Enemy* e) { return e->IsFrozen(); }));
   }
   if (!player) {
-    if (name.rfind("player", 0) == 0 || name.rfind("decoy", 0) == 0 || name == "superAvailable")
+    if (name.rfind("player", 0) == 0 || name.rfind("decoy", 0) == 0 || name == "superAvailable" ||
+        name == "shotHits" || name == "kills")
       return std::string("none");
     return std::nullopt;
   }
@@ -172,6 +197,8 @@ std::optional<std::string> SceneField(Application& application, const std::strin
   if (name == "superAvailable") return Flag(player->superAvailable);
   if (name == "decoyActive") return Flag(player->decoyActive);
   if (name == "decoyTime") return Number(player->decoyTime);
+  if (name == "shotHits") return std::to_string(player->headshotHits + player->bodyShotHits);
+  if (name == "kills") return std::to_string(player->enemiesKilled);
   if (name == "decoyPosition") return player->decoy ? Triple(player->decoy->body->position) : "none";
   return std::nullopt;
 }

@@ -6,6 +6,7 @@
 //   <f> hazards clear                    removes every barrel and mud pit
 //   <f> hazard explosive|freeze|mud X Z  places one more at (X, 0, Z)
 //   <f> place-enemy N X Z                robot N of the wave (release order) to (X, 2, Z), at rest
+//   <f> boss-gun X Z                     the first boss onto a tree top at (X, Z), firing its gun once
 //   <f> option <slider> <value>          moves an options slider (globalVolume,
 //                                        effectsVolume, musicVolume, ...) to 0..1
 #pragma once

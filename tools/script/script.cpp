@@ -17,7 +17,7 @@ const std::map<std::string, std::vector<size_t>> kArgumentCounts = {
     {"key", {2}},  {"mouse", {2, 3}}, {"pad", {1, 2, 3}},     {"focus", {1}}, {"window", {1}}, {"close", {0}}, {"resize", {2}},
     {"quit", {0}}, {"screenshot", {1}}, {"capture-screen", {2}}, {"dump", {0}},
     {"force-state", {1}}, {"place-player", {2}}, {"spawn", {3}}, {"set", {2}}, {"remove-enemies", {0}}, {"hazards", {1}}, {"hazard", {3}}, {"option", {2}},
-    {"place-enemy", {3}}, {"render-scale", {1}},
+    {"place-enemy", {3}}, {"render-scale", {1}}, {"boss-gun", {2}},
 };
 
 std::vector<std::string> Words(const std::string& line) {
@@ -37,7 +37,7 @@ bool IsNumber(const std::string& word) {
 bool IsSetting(const std::vector<std::string>& words) {
   if (words[1] != "set") return true;
   const std::string& name = words[2];
-  if (name != "gold" && name != "health" && name != "points" && name != "wave") return false;
+  if (name != "gold" && name != "health" && name != "points" && name != "wave" && name != "countdown") return false;
   const std::string& value = words[3];
   const bool negative = !value.empty() && value.front() == '-';
   const std::string digits = negative && name == "health" ? value.substr(1) : value;

@@ -26,7 +26,8 @@
 //   <f> place-player <x> <z>        stands the player at (x, 1, z), at rest (needs a game)
 //   <f> spawn <kind> <x> <z>        one enemy (melee bomb laser chain rocket boss) at (x, z)
 //   <f> dump                        writes the report fields as they are after the frame
-//   <f> set gold|health|points|wave <n>  changes the running game (wave: the one the next countdown starts)
+//   <f> set gold|health|points|wave|countdown <n>  changes the running game (wave: the one the next
+//                                   countdown starts; countdown: its seconds left)
 //   <f> remove-enemies              takes every enemy out of the running game, unpaid
 //   <f> hazards clear, hazard <kind> <x> <z>, option <slider> <value>
 //                                   see scene_commands.h
