@@ -6,9 +6,13 @@
 // (the scene target's clear, the brightness pass and the present), their
 // ratio, the same in wall time, and the game logic per update at 60 and at
 // 200 robots with the cost of one release and one explosion, and the
-// process's memory after the 200. Last, the same crowds under Auto: the
-// clock then moves by each frame's measured wall time, as a real frame's
-// would, and it prints the frame rate and the scale Auto settles at.
+// process's memory after the 200. At 60 robots it also gives slow frames
+// (100 to 500 ms) to the logic alone: the steps each runs, its cost, and
+// how much game time it yields per second of clock time (1 down to 4 fps,
+// where a frame's steps stop at 0.25 s). Last, the same crowds under Auto:
+// the clock then moves by each frame's measured wall time, as a real
+// frame's would, and it prints the frame rate, the scale Auto settles at
+// and the game time those frames yielded per second of wall time.
 //
 // llvmpipe reads LP_NUM_THREADS once, so each thread count runs in a child
 // process: `bench_app_frame [threads...]` (default 1 4; "default" leaves the
@@ -25,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -36,6 +41,7 @@
 #include "platform/system.h"
 #include "player/player.h"
 #include "world/arena.h"
+#include "world/game_clock.h"
 
 namespace {
 
@@ -234,6 +240,26 @@ void MeasureLogic(Bench& bench, int robots) {
                 *std::max_element(explosions.begin(), explosions.end()), explosions.size());
 }
 
+// Slow frames at the crowd now standing: each frame length's steps, its
+// logic cost (main thread CPU) and the game time it yields per second.
+void MeasureSlowFrames(Bench& bench, int robots) {
+  constexpr int kFrames = 12;
+  for (double frameSeconds : {0.1, 0.2, 0.25, 0.3, 0.5}) {
+    std::vector<double> costs;
+    const double gameStart = game_clock::NowMs();
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const double start = ThreadMs();
+      bench.Update(frameSeconds);
+      costs.push_back(ThreadMs() - start);
+      bench.StepEffectsAsDrawn();
+    }
+    const double pace = (game_clock::NowMs() - gameStart) / (kFrames * frameSeconds * 1000.0);
+    std::printf("  %3.0f ms frames, %d robots: %d steps, logic median %.3f ms, max %.3f ms; game time %.3f s a second\n",
+                frameSeconds * 1000.0, robots, bench.game->arenaSteps.LastSteps(), Median(costs),
+                *std::max_element(costs.begin(), costs.end()), pace);
+  }
+}
+
 // Auto at `robots` robots: frames whose clock step is the last frame's
 // wall time (update and draw, GPU finished), until the scale has had time to
 // settle, then the median of the next ones.
@@ -241,7 +267,7 @@ void MeasureAuto(Bench& bench, int robots) {
   constexpr int kSettleFrames = 90, kMeasuredFrames = 21;
   bench.game->ChooseRenderScale({true, kMaxRenderScale});
   std::vector<double> walls;
-  double lastWall = kFrameSeconds * 1000.0;
+  double lastWall = kFrameSeconds * 1000.0, gameStart = 0.0;
   for (int frame = 0; frame < kSettleFrames + kMeasuredFrames; ++frame) {
     bench.KeepSmokeBursts();
     const double start = WallMs();
@@ -249,11 +275,12 @@ void MeasureAuto(Bench& bench, int robots) {
     bench.game->Draw();
     bench.context->Finish();
     lastWall = WallMs() - start;
+    if (frame == kSettleFrames - 1) gameStart = game_clock::NowMs();
     if (frame >= kSettleFrames) walls.push_back(lastWall);
   }
-  const double wall = Median(walls);
-  std::printf("  auto, %d robots: %.1f fps (median %.1f ms wall), scale %.2f\n", robots, 1000.0 / wall, wall,
-              bench.game->renderer->renderScale);
+  const double wall = Median(walls), wallSum = std::accumulate(walls.begin(), walls.end(), 0.0);
+  std::printf("  auto, %d robots: %.1f fps (median %.1f ms wall), scale %.2f, game time %.3f s a second\n", robots,
+              1000.0 / wall, wall, bench.game->renderer->renderScale, (game_clock::NowMs() - gameStart) / wallSum);
   bench.game->ChooseRenderScale({false, kMaxRenderScale});
 }
 
@@ -289,7 +316,10 @@ int Measure() {
     FrameFigures figures;
     MeasureFrames(bench, figures);
     PrintFrames(robots, figures);
-    if (robots == 60) MeasureLogic(bench, robots);
+    if (robots == 60) {
+      MeasureLogic(bench, robots);
+      MeasureSlowFrames(bench, robots);
+    }
     bench.TearDownCrowd();
   }
   for (int robots : {10, 60}) {
