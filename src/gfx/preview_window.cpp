@@ -28,11 +28,8 @@ bool ShowPreviewWindow(Direct3DContext& d3d, TexturedProgram& textureProgram, Sc
 }
 
 gpu::BlendDesc PreviewWindowBlendDesc() {
-  gpu::BlendDesc desc;
-  gpu::RenderTargetBlendDesc& target = desc.renderTarget[0];
-  target.blendEnable = true;
-  target.srcBlend = gpu::Blend::SrcAlpha;
-  target.destBlend = gpu::Blend::InvSrcAlpha;
-  target.renderTargetWriteMask = 0x7;
+  gpu::BlendDesc desc = AlphaBlendDesc(false);
+  desc.alphaToCoverageEnable = false;
+  desc.renderTarget[0].renderTargetWriteMask = 0x7;  // the page's alpha stays as it is
   return desc;
 }
