@@ -4,6 +4,8 @@
 // keep plain pointers to them. position is the top-left corner in layout
 // pixels. color and visible are the state every element kind shares;
 // elements are created hidden unless their factory says otherwise.
+// Buttons, check boxes and sliders can also take the keyboard and pad focus
+// of a FocusRing (focus_ring.h); the ring sets inFocusRing and focused.
 #pragma once
 
 #include "input/input_state.h"
@@ -25,9 +27,22 @@ class BaseUIElement {
   bool IsVisible() const { return visible; }
   void SetColor(UIColor newColor) { color = newColor; }
 
+  // What a FocusRing asks of its members: whether the element can hold the
+  // focus now, the rectangle the pointer hovers (which also places it in its
+  // page's reading order), what pressing it does, and whether Left/Right
+  // change the element itself (true) rather than move the focus along its row.
+  virtual bool TakesFocus() const { return false; }
+  virtual UIRect FocusRect() const { return {}; }
+  virtual void Press() {}
+  virtual bool Nudge(int /*direction*/) { return false; }
+  // In a ring the focus alone shows the hover face, so the pointer and the
+  // keys never light two elements at once; outside one the pointer does.
+  bool ShowsHoverFace(bool pointerInside) const { return inFocusRing ? focused : pointerInside; }
+
   UIPoint position{0, 0};
   UIColor color = kWhite;
   bool visible = false;
+  bool inFocusRing = false, focused = false;
 };
 
 // The mouse as the window messages left it: the cursor position and the

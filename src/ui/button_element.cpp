@@ -16,8 +16,8 @@ void BetterButtonElement::Update(const platform::GamePad::State& padState,
   if (PointInRect(rect, CursorPoint(*input))) {
     highlighted = hovered = true;
     const bool released = mouseTracker.leftButton == platform::ButtonState::RELEASED;
-    const bool padPressed = padState.IsConnected() && padTracker.a == platform::ButtonState::PRESSED;
-    if ((released || padPressed) && onClick) onClick();
+    const bool padPressed = !inFocusRing && padState.IsConnected() && padTracker.a == platform::ButtonState::PRESSED;
+    if (released || padPressed) Press();
   } else if (hovered) {
     hovered = false;
     if (highlighted) {
@@ -25,6 +25,10 @@ void BetterButtonElement::Update(const platform::GamePad::State& padState,
       if (onLeave) onLeave();
     }
   }
+}
+
+void BetterButtonElement::Press() {
+  if (onClick) onClick();
 }
 
 void BetterButtonElement::SetPosition(UIPoint point) {
@@ -51,7 +55,7 @@ void BetterButtonElement::SetStateTexture(int index, const std::string& path) {
 
 const gpu::ShaderResourceView* BetterButtonElement::FaceTexture(bool leftDown) const {
   if (hovered && enabled && leftDown && textures[2]) return textures[2].get();
-  if (hovered && enabled && textures[1]) return textures[1].get();
+  if (ShowsHoverFace(hovered) && enabled && textures[1]) return textures[1].get();
   return textures[0].get();
 }
 

@@ -3,7 +3,8 @@
 //
 // A click counts when the left button is released inside rect (where it
 // went down does not matter), or when the pad's A is pressed while the
-// pointer is inside. A disabled button turns grey and never fires. The
+// pointer is inside (in a FocusRing, the pad's A presses the focused
+// element instead). A disabled button turns grey and never fires. The
 // caption is owned by the button; the callbacks are set by the page that
 // made it and run inside the UIManager's update.
 #pragma once
@@ -21,6 +22,9 @@ class BetterButtonElement : public BaseUIElement {
   void SetPosition(UIPoint point) override;
   void Move(UIPoint delta) override;
   void Draw(SpriteBatch& batch) override;
+  bool TakesFocus() const override { return visible && enabled; }
+  UIRect FocusRect() const override { return rect; }
+  void Press() override;
 
   void SetSize(UIPoint size) { rect = RectAt(position, size.x, size.y); }
   // Loads textures[index] and sizes rect to it. A file that does not load

@@ -17,16 +17,18 @@ void BetterCheckBoxElement::Update(const platform::GamePad::State& padState,
   hovered = true;
   if (mouseTracker.leftButton == platform::ButtonState::HELD) color = kDisabledGrey;
   const bool released = mouseTracker.leftButton == platform::ButtonState::RELEASED;
-  const bool padPressed = padState.IsConnected() && padTracker.a == platform::ButtonState::PRESSED;
-  if (released || padPressed) {
-    isChecked = !isChecked;
-    if (onToggle) onToggle();
-  }
+  const bool padPressed = !inFocusRing && padState.IsConnected() && padTracker.a == platform::ButtonState::PRESSED;
+  if (released || padPressed) Press();
+}
+
+void BetterCheckBoxElement::Press() {
+  isChecked = !isChecked;
+  if (onToggle) onToggle();
 }
 
 void BetterCheckBoxElement::Draw(SpriteBatch& batch) {
   if (!visible) return;
   if (isChecked && checkTexture) batch.Draw(*checkTexture, rect, nullptr, color);
-  const gpu::ShaderResourceView* box = hovered ? boxHoverTexture : boxTexture;
+  const gpu::ShaderResourceView* box = ShowsHoverFace(hovered) ? boxHoverTexture : boxTexture;
   if (box) batch.Draw(*box, rect, nullptr, color);
 }

@@ -1,6 +1,7 @@
 // A check box: the shared box texture (or its hover form) with the check
 // mark drawn over it when checked. It toggles when the left button is
-// released inside it, or on the pad's A with the pointer inside; a disabled
+// released inside it, or on the pad's A with the pointer inside (in a
+// FocusRing, the pad's A presses the focused element instead); a disabled
 // box is grey and does not toggle. The textures belong to the UIManager.
 #pragma once
 
@@ -12,6 +13,10 @@ class BetterCheckBoxElement : public BaseUIElement {
  public:
   void Update(const platform::GamePad::State& padState, const platform::GamePadButtonStateTracker& padTracker) override;
   void Draw(SpriteBatch& batch) override;
+  bool TakesFocus() const override { return visible && enabled; }
+  UIRect FocusRect() const override { return rect; }
+  // Toggles the box and runs onToggle.
+  void Press() override;
 
   void SetChecked(bool checked) { isChecked = checked; }
   bool IsChecked() const { return isChecked; }

@@ -30,9 +30,8 @@ void BetterSliderElement::SetValue(float newValue) {
 
 void BetterSliderElement::Update(const platform::GamePad::State& padState, const platform::GamePadButtonStateTracker&) {
   if (!visible) return;
-  const UIRect hitArea{trackRect.left - 10, trackRect.top - 40, trackRect.right + 10, trackRect.bottom + 40};
   const platform::Mouse::State mouse = ReadUIMouse(*input);
-  hovered = PointInRect(hitArea, {mouse.x, mouse.y});
+  hovered = PointInRect(FocusRect(), {mouse.x, mouse.y});
   const bool dragging = mouse.leftButton || (padState.IsConnected() && padState.buttons.a);
   if (!hovered || !dragging || trackRect.Width() <= 0) return;
   PlaceKnob(std::clamp(mouse.x, trackRect.left, trackRect.right));
@@ -40,8 +39,20 @@ void BetterSliderElement::Update(const platform::GamePad::State& padState, const
   value = static_cast<float>(centre - trackRect.left) / static_cast<float>(trackRect.Width());
 }
 
+UIRect BetterSliderElement::FocusRect() const {
+  return {trackRect.left - 10, trackRect.top - 40, trackRect.right + 10, trackRect.bottom + 40};
+}
+
+bool BetterSliderElement::Nudge(int direction) {
+  SetValue(std::clamp(value + kSliderNudge * static_cast<float>(direction), 0.0f, 1.0f));
+  return true;
+}
+
 void BetterSliderElement::Draw(SpriteBatch& batch) {
   if (!visible) return;
-  for (const auto& [texture, rect] : {std::pair{knobTexture, knobRect}, {fillTexture, fillRect}, {trackTexture, trackRect}})
+  constexpr int32_t kFocusGrowth = 6;  // pixels on every side of a focused knob
+  const int32_t grow = focused ? kFocusGrowth : 0;
+  const UIRect knob{knobRect.left - grow, knobRect.top - grow, knobRect.right + grow, knobRect.bottom + grow};
+  for (const auto& [texture, rect] : {std::pair{knobTexture, knob}, {fillTexture, fillRect}, {trackTexture, trackRect}})
     if (texture) batch.Draw(*texture, rect, nullptr, kWhite);
 }

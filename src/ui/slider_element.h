@@ -3,14 +3,23 @@
 // of the track's ends and 40 above or below it) moves the knob to the
 // pointer, clamped to the track, so the ends give exactly 0 and 1. A value
 // outside [0, 1] given to SetValue is fatal. Textures belong to the UIManager.
+// Focused in a FocusRing, the knob is drawn a little larger, and Left/Right
+// move the value by kSliderNudge, clamped to [0, 1].
 #pragma once
 
 #include "ui/base_ui_element.h"
+
+inline constexpr float kSliderNudge = 0.05f;
 
 class BetterSliderElement : public BaseUIElement {
  public:
   void Update(const platform::GamePad::State& padState, const platform::GamePadButtonStateTracker& padTracker) override;
   void Draw(SpriteBatch& batch) override;
+  bool TakesFocus() const override { return visible; }
+  // The track grown by 10 pixels left and right and 40 above and below: where
+  // the pointer drags the knob.
+  UIRect FocusRect() const override;
+  bool Nudge(int direction) override;
 
   void SetTrackSize(int32_t width, int32_t height);
   void SetKnobSize(int32_t width, int32_t height);

@@ -2,7 +2,8 @@
 // it, a UIManager reading an InputState that the window's messages write,
 // scripted mouse and pad events, the UI pass drawn onto the back buffer, and
 // read-back of each presented frame. Elements are created by the test;
-// Step() plays one update as the game's prologue does.
+// Step() plays one update as the game's prologue does, the keyboard and its
+// tracker included.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -61,7 +62,11 @@ class UiSession : public ::testing::Test {
   // and the elements' update.
   void Step() {
     platform::WindowMessage message;
-    while (window->PeekMessage(message)) input.Apply(message);
+    while (window->PeekMessage(message)) {
+      input.Apply(message);
+      keyboard.ProcessMessage(message);
+    }
+    keyTracker.Update(keyboard.GetState());
     padState = gamePad->GetState(0);
     padTracker.Update(padState);
     ui->UpdateElements(padState, padTracker);
@@ -99,6 +104,8 @@ class UiSession : public ::testing::Test {
   std::unique_ptr<platform::Window> window;
   Direct3DContext d3d;
   InputState input;
+  platform::Keyboard keyboard;
+  platform::KeyboardStateTracker keyTracker;
   std::unique_ptr<platform::GamePad> gamePad;
   platform::GamePadButtonStateTracker padTracker;
   platform::GamePad::State padState;
