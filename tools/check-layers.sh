@@ -18,6 +18,7 @@ world
 audio ui effects
 player
 enemies
+arena_world
 scene
 app
 "

@@ -1,16 +1,10 @@
 #include "app/game.h"
 
 #include "app/save_file.h"
-#include "effects/particle_emitter.h"
-#include "enemies/wave_spawner.h"
+#include "arena_world/arena_world.h"
 #include "platform/user_folders.h"
-#include "player/player.h"
 #include "player/shop.h"
 #include "ui/ui_errors.h"
-#include "world/arena.h"
-#include "world/barrel_fire.h"
-#include "world/barrels.h"
-#include "world/physics_world.h"
 
 Game::Game() {
   timer.Restart();
@@ -120,13 +114,15 @@ void Game::Update(int, int) {
 bool Game::Draw() {
   const float dt = static_cast<float>(timer.Delta());
   if (state != GameState::Playing || !WorldExists()) {
-    const Weapon* inHand = player ? player->currentWeapon : nullptr;
+    const Weapon* inHand = world ? world->player->currentWeapon : nullptr;
     renderer->pauseArmsHoldSmg = inHand && inHand->kind == WeaponKind::SubMachineGun;
     return renderer->RenderMenus(state == GameState::Paused, dt, shop ? shop->previewNumber : 0);
   }
   const float worldDt = static_cast<float>(arenaSteps.LastSteps()) * kStepSeconds;
   if (renderScaleChoice.automatic) renderer->renderScale = autoRenderScale.Next(dt * 1000.0);
-  return renderer->RenderGame(player.get(), projectiles, spawner->GetEnemies(), arena->trees, pickups,
-                              explosiveBarrels, freezeBarrels, mudPits, smokeEffects.Live(), hitEffects.Live(), debris, barrelFires,
-                              webEffect.get(), poisonEffect.get(), static_cast<float>(timer.Total()), worldDt);
+  ArenaWorld& w = *world;
+  return renderer->RenderGame(w.player.get(), w.projectiles, w.spawner->GetEnemies(), w.arena->trees, w.pickups,
+                              w.explosiveBarrels, w.freezeBarrels, w.mudPits, w.smokeEffects.Live(),
+                              w.hitEffects.Live(), w.debris, w.barrelFires, w.webEffect.get(), w.poisonEffect.get(),
+                              static_cast<float>(timer.Total()), worldDt);
 }

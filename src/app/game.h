@@ -25,8 +25,6 @@
 #include "app/high_scores.h"
 #include "app/step_input.h"
 #include "audio/sound_bank.h"
-#include "effects/debris_burst.h"
-#include "effects/emitter_list.h"
 #include "gfx/render_scale.h"
 #include "input/input_state.h"
 #include "platform/input_devices.h"
@@ -38,18 +36,9 @@
 namespace platform {
 class Window;
 }
-class Arena;
-class BarrelFire;
-class Bullet;
-class ExplosiveBarrel;
-class FreezeBarrel;
-class PositionalSound;
-class ParticleEmitter;
-class PhysicsWorld;
-class Pickup;
+class ArenaWorld;
 class Player;
 class Shop;
-class WaveSpawner;
 struct CombatWorld;
 
 // One page's elements, shown and hidden together. The first element is the
@@ -93,10 +82,7 @@ class Game {
   // frees a world still running without writing its statistics file.
   void SetUpWorld();
   void TearDownWorld();
-  // Throws away the barrels and mud pits and scatters a new set clear of
-  // the player (world set-up, and leaving the shop for the next round).
-  void ScatterHazards();
-  bool WorldExists() const { return physics != nullptr; }
+  bool WorldExists() const { return world != nullptr; }
 
   // The kept options (kept_settings.cpp): read at Initialize unless
   // startFromDefaults, saved when the options page closes (and at Shutdown
@@ -256,24 +242,8 @@ class Game {
   float upArrowTimer = 0.0f, sideArrowTimer = 0.0f, downArrowTimer = 0.0f;
   float totalTime = 0.0f;
 
-  // The world: null and empty outside a game. The lists hold owning raw
-  // pointers (world/world_lists.h); every body is taken out of `physics`
-  // before its object goes.
-  std::unique_ptr<PhysicsWorld> physics;
-  std::unique_ptr<Arena> arena;
-  std::unique_ptr<Player> player;
-  std::unique_ptr<WaveSpawner> spawner;
-  std::vector<Bullet*> projectiles;
-  std::vector<Pickup*> pickups;
-  std::vector<ExplosiveBarrel*> explosiveBarrels;
-  std::vector<FreezeBarrel*> freezeBarrels;
-  std::vector<GameObject*> mudPits;
-  std::vector<std::unique_ptr<BarrelFire>> barrelFires;
-  std::vector<PositionalSound*> barrelSounds;  // the freeze bursts' sounds
-  EmitterList smokeEffects, hitEffects;  // finished ones are kept for reuse
-  DebrisList debris;
-  std::unique_ptr<ParticleEmitter> webEffect, poisonEffect;
-  VolumeSettings spawnerVolumes;  // the spawner reads these; refreshed every playing frame
+  // The arena world of the game being played; null outside a game.
+  std::unique_ptr<ArenaWorld> world;
 
  private:
   UIManager& UI() { return *renderer->GetUIManager(); }

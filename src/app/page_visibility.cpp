@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/game.h"
-#include "player/player.h"
+#include "arena_world/arena_world.h"
 #include "ui/ui_errors.h"
 
 namespace {
@@ -26,7 +26,7 @@ bool Game::ShowCredits(bool show) { return SetListVisible(creditsElements, show)
 bool Game::ShowHud(bool show) {
   if (reticle) reticle->SetVisible(show);
   const bool listTookIt = SetListVisible(hudElements, show);
-  const Weapon* inHand = player ? player->currentWeapon : nullptr;
+  const Weapon* inHand = world ? world->player->currentWeapon : nullptr;
   if (pistolIcon) ShowWeaponIcon(inHand ? inHand->kind : WeaponKind::Pistol, show);
   return listTookIt;
 }

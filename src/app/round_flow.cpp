@@ -3,10 +3,10 @@
 #include <string>
 
 #include "app/game.h"
-#include "enemies/wave_spawner.h"
+#include "arena_world/arena_world.h"
 
 void Game::RunRoundFlow(float dt) {
-  if (spawner->GetEnemies().empty() && !roundCleared) roundCleared = true;
+  if (world->spawner->GetEnemies().empty() && !roundCleared) roundCleared = true;
   if (countdown > 0.0f && roundCleared) {
     countdown -= dt;
     if (countdown < 0.0f) {
@@ -38,7 +38,7 @@ void Game::ShowRoundBanners() {
 
 void Game::StartWave() {
   roundText->SetText(std::to_string(round == 0 ? 1 : round));
-  spawner->StartNextWave(*physics, *player, sounds.audioEngine.get());
+  world->spawner->StartNextWave(*world->physics, *world->player, sounds.audioEngine.get());
   roundCleared = false;
   shopVisitedThisRound = false;
   countdown = 0.0f;
@@ -48,7 +48,7 @@ void Game::StartWave() {
 // On a boss round the bar shows the boss at the front of the enemy list;
 // it is hidden on other rounds and once that boss is gone.
 void Game::UpdateBossBar() {
-  const std::vector<Enemy*>& enemies = spawner->GetEnemies();
+  const std::vector<Enemy*>& enemies = world->spawner->GetEnemies();
   const auto* boss = enemies.empty() ? nullptr : dynamic_cast<const Boss*>(enemies.front());
   const bool bossRound = round != 0 && round % 3 == 0;
   if (bossRound && boss) {

@@ -6,10 +6,9 @@
 #include <string>
 
 #include "app/game.h"
-#include "enemies/wave_spawner.h"
+#include "arena_world/arena_world.h"
 #include "platform/random.h"
 #include "platform/system.h"
-#include "player/player.h"
 
 namespace {
 constexpr const char* kGameOverVoice = "Assets/Audio/WorldSounds/IfYouHadAChance.wav";
@@ -18,18 +17,19 @@ constexpr const char* kGameOverVoice = "Assets/Audio/WorldSounds/IfYouHadAChance
 void Game::UpdateGameOver() {
   cursorImage->SetVisible(true);
   if (!WorldExists()) return;  // only a state forced by a test script gets here without a game
-  if (player->health != 0) player->health = 0;
+  Player& player = *world->player;
+  if (player.health != 0) player.health = 0;
   HideArenaOverlays();
   if (IsShown(hudElements)) {
     ShowHud(false);
     PutCursorAt(960, 200);
     // One game in five ends with a voice line at the player's body.
     if (platform::Rand() % 5 == 0)
-      PlayWorldSound(spawner->GetSounds(), sounds.audioEngine.get(), kGameOverVoice, player->body->position,
+      PlayWorldSound(world->spawner->GetSounds(), sounds.audioEngine.get(), kGameOverVoice, player.body->position,
                      Volumes().global);
   }
   if (IsShown(gameOverElements)) return;
-  scoreText->SetText("You Ended With " + std::to_string(player->points) + " Points!! Try To Do Better Next Time");
+  scoreText->SetText("You Ended With " + std::to_string(player.points) + " Points!! Try To Do Better Next Time");
   KeepTheScore();
   highScoreText->SetText(HighScoreTableText(highScores));
   Expect(ShowGameOver(true), "Failed To Enable Game Over Menu");
@@ -39,7 +39,7 @@ void Game::UpdateGameOver() {
 // and stderr say so and why, and the table shows the file as it is.
 void Game::KeepTheScore() {
   LoadHighScores(highScores);
-  InsertHighScore(highScores, player->points, platform::GetUserName());
+  InsertHighScore(highScores, world->player->points, platform::GetUserName());
   std::string error;
   if (!SaveHighScores(highScores, DefaultHighScoresPath(), error)) {
     std::fprintf(stderr, "Gearwrack could not keep the score of this game: %s\n", error.c_str());

@@ -4,6 +4,7 @@
 // flow).
 #include "app/game.h"
 #include "app/game_music.h"
+#include "arena_world/arena_world.h"
 #include "effects/particle_emitter.h"
 #include "enemies/barrel_blasts.h"
 #include "enemies/combat_rules.h"
@@ -56,14 +57,15 @@ void DropFinishedSounds(std::vector<PositionalSound*>& sounds) {
 void Game::UpdatePlaying(float frameSeconds) {
   if (!WorldExists()) return;  // only a state forced by a test script gets here without a game
   BeginPlayingFrame();
-  renderer->Update(padState, *input, frameSeconds, player.get(), width, height, controllerCheckBox->IsChecked());
+  Player& player = *world->player;
+  renderer->Update(padState, *input, frameSeconds, &player, width, height, controllerCheckBox->IsChecked());
   const StepInput presses = Either(ReadStepInput(true), heldOverPresses);
   const StepInput held = ReadStepInput(false);
   const int steps = arenaSteps.Take(frameSeconds);
   heldOverPresses = steps == 0 ? presses : StepInput{};
   for (int step = 0; step < steps; ++step)
     if (!RunArenaStep(step == 0 ? presses : held)) return;
-  KeepCameraClear(*renderer->GetPlayerCamera(), *player, *physics, frameSeconds);
+  KeepCameraClear(*renderer->GetPlayerCamera(), player, *world->physics, frameSeconds);
   input->ReadMouse();
 }
 
@@ -71,20 +73,21 @@ void Game::UpdatePlaying(float frameSeconds) {
 // left the playing state (pause, shop, game over).
 bool Game::RunArenaStep(const StepInput& controls) {
   const float dt = kStepSeconds;
+  Player& player = *world->player;
   game_clock::Advance(dt);
   if (!renderer->FreeCameraActive())
-    WalkPlayer(*player, *renderer->GetPlayerCamera(), ReadMoveControls(padState, controllerCheckBox->IsChecked()), dt);
-  physics->Step(dt);
+    WalkPlayer(player, *renderer->GetPlayerCamera(), ReadMoveControls(padState, controllerCheckBox->IsChecked()), dt);
+  world->physics->Step(dt);
   if (LeavePlayingOnRequest(controls)) return false;
   RunPlayerActions(controls, dt);
-  RefreshReloading(*player, dt);
-  player->Update(dt, graphics ? graphics->GetDevice() : nullptr);
-  FinishPlayerFrame(*player, *renderer->GetPlayerCamera());
+  RefreshReloading(player, dt);
+  player.Update(dt, world->device);
+  FinishPlayerFrame(player, *renderer->GetPlayerCamera());
   RunDeathPass(CombatOf());
   RunWorldPasses(dt);
   UpdateStatusEffects();
-  RefreshHud(*player, spawner->GetEnemies().size(), dt);
-  if (player->health <= 0) {
+  RefreshHud(player, world->spawner->GetEnemies().size(), dt);
+  if (player.health <= 0) {
     SetState(GameState::GameOver);
     ShowHitIndicators(false);
     return false;
@@ -159,27 +162,28 @@ bool Game::LeavePlayingOnRequest(const StepInput& controls) {
 // Walking clip, weapon choice, melee, fire, reload and the decoy (Q held or
 // the pad's Y pressed). The cooldown counts down even when frozen.
 void Game::RunPlayerActions(const StepInput& controls, float dt) {
-  BeginPlayerFrame(*player, MovementDirectionCode(ReadMovementInput(*input, padState)), dt);
-  if (player->frozen) return;
-  const ShotTargets targets{*renderer->GetPlayerCamera(), projectiles, *physics,
-                            graphics ? graphics->GetDevice() : nullptr, Volumes().EffectsVolume()};
-  const WeaponActionResult result = RunWeaponActions(*player, controls.weapons, targets, input->keys);
+  Player& player = *world->player;
+  BeginPlayerFrame(player, MovementDirectionCode(ReadMovementInput(*input, padState)), dt);
+  if (player.frozen) return;
+  const ShotTargets targets{*renderer->GetPlayerCamera(), world->projectiles, *world->physics, world->device,
+                            Volumes().EffectsVolume()};
+  const WeaponActionResult result = RunWeaponActions(player, controls.weapons, targets, input->keys);
   if (result.reticle && reticle) reticle->SetTexture(result.reticle);
   if (input->IsKeyDown(kDecoyKey) || controls.padY)
-    player->UseDecoy(Volumes().EffectsVolume());
+    player.UseDecoy(Volumes().EffectsVolume());
 }
 
 // What the combat rules read and write this frame.
 CombatWorld Game::CombatOf() {
-  return {*player,
-          spawner->GetEnemies(),
-          spawner->GetSounds(),
+  return {*world->player,
+          world->spawner->GetEnemies(),
+          world->spawner->GetSounds(),
           sounds.audioEngine.get(),
-          pickups,
-          smokeEffects,
-          hitEffects,
-          debris,
-          graphics ? graphics->GetDevice() : nullptr,
+          world->pickups,
+          world->smokeEffects,
+          world->hitEffects,
+          world->debris,
+          world->device,
           Volumes().EffectsVolume(),
           {&upArrowTimer, &sideArrowTimer, &downArrowTimer},
           sounds.explosionSound.get()};
@@ -187,31 +191,31 @@ CombatWorld Game::CombatOf() {
 
 // The web and the poison show on the player while they last.
 void Game::UpdateStatusEffects() {
-  gpu::Device* device = graphics ? graphics->GetDevice() : nullptr;
-  KeepStatusEffect(webEffect, player->webbed, "Assets/BetterWeb.dds", player->hurtBox.center, device);
-  KeepStatusEffect(poisonEffect, player->poisoned, "Assets/Poison.dds", player->hurtBox.center, device);
+  ArenaWorld& w = *world;
+  KeepStatusEffect(w.webEffect, w.player->webbed, "Assets/BetterWeb.dds", w.player->hurtBox.center, w.device);
+  KeepStatusEffect(w.poisonEffect, w.player->poisoned, "Assets/Poison.dds", w.player->hurtBox.center, w.device);
 }
 
 // The spawner, the projectiles (barrels included), the pickups, the melee
 // strike, the hazards, the trees' boxes and the clean-up of finished
 // effects, sounds and debris.
 void Game::RunWorldPasses(float dt) {
-  spawnerVolumes = Volumes();
-  const WaveWorld world{*player, arena->trees, explosiveBarrels, freezeBarrels, *physics, smokeEffects, debris,
-                        sounds.audioEngine.get(), projectiles};
-  spawner->Update(dt, world, roundCleared);
+  ArenaWorld& w = *world;
+  w.spawnerVolumes = Volumes();
+  const WaveWorld waveWorld{*w.player, w.arena->trees, w.explosiveBarrels, w.freezeBarrels, *w.physics,
+                            w.smokeEffects, w.debris, sounds.audioEngine.get(), w.projectiles};
+  w.spawner->Update(dt, waveWorld, roundCleared);
   const CombatWorld combat = CombatOf();
-  const BarrelWorld barrels{explosiveBarrels, freezeBarrels, *physics, barrelSounds, sounds.explosionSound.get()};
+  const BarrelWorld barrels{w.explosiveBarrels, w.freezeBarrels, *w.physics, w.barrelSounds,
+                            sounds.explosionSound.get()};
   HazardBulletRules rules(combat, barrels);
-  RunBulletPass(projectiles, dt, *physics, *arena, rules);
-  RunPickupPass(pickups, *player, smokeEffects, graphics ? graphics->GetDevice() : nullptr, dt,
-                Volumes().EffectsVolume());
+  RunBulletPass(w.projectiles, dt, *w.physics, *w.arena, rules);
+  RunPickupPass(w.pickups, *w.player, w.smokeEffects, w.device, dt, Volumes().EffectsVolume());
   RunMeleePass(combat);
-  RunHazardPass({explosiveBarrels, freezeBarrels, mudPits}, barrelFires, *player, *physics,
-                graphics ? graphics->GetDevice() : nullptr, dt);
-  arena->UpdateTrees();
-  DropFinishedSounds(barrelSounds);
-  smokeEffects.DropFinished();
-  hitEffects.DropFinished();
-  RemoveFinishedBursts(debris);
+  RunHazardPass({w.explosiveBarrels, w.freezeBarrels, w.mudPits}, w.barrelFires, *w.player, *w.physics, w.device, dt);
+  w.arena->UpdateTrees();
+  DropFinishedSounds(w.barrelSounds);
+  w.smokeEffects.DropFinished();
+  w.hitEffects.DropFinished();
+  RemoveFinishedBursts(w.debris);
 }

@@ -3,6 +3,7 @@
 // next wave starts.
 #include "app/game.h"
 #include "app/game_music.h"
+#include "arena_world/arena_world.h"
 #include "player/shop.h"
 
 namespace {
@@ -36,7 +37,7 @@ void Game::UpdateShop(float dt) {
 
 // The next round begins with a fresh arena's hazards and the 5 s countdown.
 void Game::LeaveShop() {
-  ScatterHazards();
+  world->ScatterHazards();
   if (shop->IsVisible()) shop->SetVisible(false);
   SetState(GameState::Playing);
   countdown = 5.0f;

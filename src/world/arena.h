@@ -1,5 +1,5 @@
 // The arena: eight trees in one of three fixed layouts, the ground and the
-// four walls. The Game's SetUpWorld calls PlantTrees right after the player
+// four walls. The ArenaWorld plants the trees right after the player
 // exists, then creates the hazards, then RaiseBounds; UpdateTrees runs every
 // frame at the end of the hazard pass; the world tear-down calls RemoveTrees
 // where the trees go (before the explosive barrels) and RemoveBounds just

@@ -36,7 +36,7 @@ inline constexpr glm::vec3 kHazardSphereLift{0.0f, 1.0f, 0.0f};
 inline constexpr float kBarrelSphereRadius = 2.3f;
 inline constexpr float kMudPitSphereRadius = 2.0f;
 
-// The hazard lists of one game (members of the Game).
+// The hazard lists of one game (members of the ArenaWorld).
 struct HazardLists {
   std::vector<ExplosiveBarrel*>& explosiveBarrels;
   std::vector<FreezeBarrel*>& freezeBarrels;

@@ -9,10 +9,9 @@
 
 #include "app/application.h"
 #include "app/player_statistics.h"
-#include "enemies/wave_spawner.h"
+#include "arena_world/arena_world.h"
 #include "platform/clock.h"
 #include "platform/system.h"
-#include "player/player.h"
 
 namespace {
 
@@ -50,8 +49,8 @@ TEST_F(BossRound, TheBarFollowsTheBossAndItsKillPaysOnceAndClearsTheRound) {
   game().round = 3;  // the boss wave's round has started
   game().roundCleared = false;
   game().countdown = 0.0f;
-  auto& boss = static_cast<Boss&>(
-      game().spawner->Spawn(RobotKind::SpiderBoss, 0.0f, 45.0f, *game().physics, game().sounds.audioEngine.get()));
+  auto& boss = static_cast<Boss&>(game().world->spawner->Spawn(
+      RobotKind::SpiderBoss, 0.0f, 45.0f, *game().world->physics, game().sounds.audioEngine.get()));
   Frame();
   EXPECT_TRUE(Game::IsShown(game().bossBarElements));
   EXPECT_EQ(FillWidth(), BackWidth());
@@ -60,12 +59,12 @@ TEST_F(BossRound, TheBarFollowsTheBossAndItsKillPaysOnceAndClearsTheRound) {
   Frame();
   EXPECT_EQ(FillWidth(), BackWidth() / 3);
 
-  const int32_t gold = game().player->gold;
+  const int32_t gold = game().world->player->gold;
   boss.health = -5.0f;
   int frames = 0;
-  for (; frames < 60 && !game().spawner->GetEnemies().empty(); ++frames) Frame();
+  for (; frames < 60 && !game().world->spawner->GetEnemies().empty(); ++frames) Frame();
   EXPECT_NEAR(frames * kFrameSeconds, 1.2, 2.0 * kFrameSeconds) << "the death clip plays out first";
-  EXPECT_EQ(game().player->gold - gold, 100);
+  EXPECT_EQ(game().world->player->gold - gold, 100);
   EXPECT_TRUE(game().roundCleared);
   EXPECT_TRUE(game().shopPromptText->IsVisible());
   EXPECT_FALSE(Game::IsShown(game().bossBarElements)) << "no boss, no bar";
@@ -75,7 +74,7 @@ TEST_F(BossRound, TheBarShowsOnlyOnBossRoundsWithTheBossInFront) {
   game().roundCleared = false;
   game().countdown = 0.0f;
   const auto spawn = [&](RobotKind kind, float x) {
-    game().spawner->Spawn(kind, x, 45.0f, *game().physics, game().sounds.audioEngine.get());
+    game().world->spawner->Spawn(kind, x, 45.0f, *game().world->physics, game().sounds.audioEngine.get());
   };
   spawn(RobotKind::SpiderBoss, 0.0f);
   spawn(RobotKind::Melee, 40.0f);
@@ -88,7 +87,7 @@ TEST_F(BossRound, TheBarShowsOnlyOnBossRoundsWithTheBossInFront) {
     Frame();
     EXPECT_EQ(Game::IsShown(game().bossBarElements), c.shown) << "round " << c.round;
   }
-  game().spawner->DestroyAll(*game().physics);
+  game().world->spawner->DestroyAll(*game().world->physics);
   spawn(RobotKind::Melee, 40.0f);
   spawn(RobotKind::SpiderBoss, 0.0f);
   Frame();

@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "arena_world/arena_world.h"
 #include "effects/particle_emitter.h"
 #include "enemies/bomb_enemy.h"
 #include "enemies/wave_spawner.h"
@@ -74,33 +75,33 @@ struct Bench {
   gpu::DeviceContext* context = nullptr;
 
   WaveWorld World() {
-    return WaveWorld{*game->player,       game->arena->trees, game->explosiveBarrels, game->freezeBarrels,
-                     *game->physics,      game->smokeEffects, game->debris,           game->sounds.audioEngine.get(),
-                     game->projectiles};
+    return WaveWorld{*game->world->player,       game->world->arena->trees,      game->world->explosiveBarrels,
+                     game->world->freezeBarrels, *game->world->physics,          game->world->smokeEffects,
+                     game->world->debris,        game->sounds.audioEngine.get(), game->world->projectiles};
   }
 
   // One game frame's logic; the player cannot die and the first wave never
   // starts, so the crowd stays as it was set up.
   void Update(double seconds = kFrameSeconds) {
     clock.Advance(seconds);
-    game->player->health = 500;
+    game->world->player->health = 500;
     game->countdown = 1000.0f;
     game->Update(Application::kWidth, Application::kHeight);
   }
 
   void KeepSmokeBursts() {
-    while (game->smokeEffects.size() < kSmokeBursts) {
-      const float x = -6.0f + 6.0f * static_cast<float>(game->smokeEffects.size());
-      game->smokeEffects.AddBurst(game->graphics->GetDevice(), "Assets/SmokeyBoi.dds", {x, 2.0f, -12.0f},
-                                  {1.0f, 0.0f, 0.0f}, false, false, true);
+    while (game->world->smokeEffects.size() < kSmokeBursts) {
+      const float x = -6.0f + 6.0f * static_cast<float>(game->world->smokeEffects.size());
+      game->world->smokeEffects.AddBurst(game->graphics->GetDevice(), "Assets/SmokeyBoi.dds", {x, 2.0f, -12.0f},
+                                         {1.0f, 0.0f, 0.0f}, false, false, true);
     }
   }
 
   // What a drawn frame does to the effects besides drawing them: each burst
   // and spark steps once, so finished ones leave their lists as in play.
   void StepEffectsAsDrawn() {
-    for (ParticleEmitter* smoke : game->smokeEffects) smoke->StepBurst(context);
-    for (ParticleEmitter* hit : game->hitEffects) hit->StepStatus(context);
+    for (ParticleEmitter* smoke : game->world->smokeEffects) smoke->StepBurst(context);
+    for (ParticleEmitter* hit : game->world->hitEffects) hit->StepStatus(context);
   }
 
   // A new game with `robots` robots standing in rows in front of the player
@@ -110,8 +111,8 @@ struct Bench {
   void SetUpCrowd(int robots, bool drawn) {
     game->SetUpWorld();
     game->SetState(GameState::Playing);
-    std::vector<Enemy*>& enemies = game->spawner->GetEnemies();
-    while (static_cast<int>(enemies.size()) < robots) game->spawner->ReleaseRobot(World());
+    std::vector<Enemy*>& enemies = game->world->spawner->GetEnemies();
+    while (static_cast<int>(enemies.size()) < robots) game->world->spawner->ReleaseRobot(World());
     const size_t perRow = robots > 60 ? 20 : 10;
     const float rowStep = robots > 60 ? 4.0f : 8.0f;
     for (size_t i = 0; i < enemies.size(); ++i) {
@@ -212,21 +213,21 @@ void MeasureLogic(Bench& bench, int robots) {
     bench.Update();
     updates.push_back(ThreadMs() - start);
     bench.StepEffectsAsDrawn();
-    std::vector<Enemy*>& enemies = bench.game->spawner->GetEnemies();
+    std::vector<Enemy*>& enemies = bench.game->world->spawner->GetEnemies();
     if (i % 20 == 10) {
       for (Enemy* enemy : enemies) {
         auto* bomb = dynamic_cast<BombEnemy*>(enemy);
         if (!bomb || bomb->IsDead()) continue;
         start = ThreadMs();
-        bomb->Explode(*bench.game->player, enemies, bench.game->graphics->GetDevice(), bench.game->smokeEffects,
-                      bench.game->debris);
+        bomb->Explode(*bench.game->world->player, enemies, bench.game->graphics->GetDevice(),
+                      bench.game->world->smokeEffects, bench.game->world->debris);
         explosions.push_back(ThreadMs() - start);
         break;
       }
     }
     while (static_cast<int>(enemies.size()) < robots) {
       start = ThreadMs();
-      bench.game->spawner->ReleaseRobot(bench.World());
+      bench.game->world->spawner->ReleaseRobot(bench.World());
       releases.push_back(ThreadMs() - start);
     }
   }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "arena_world/arena_world.h"
 #include "enemies/wave_spawner.h"
 #include "scene_commands.h"
 #include "platform/missing_files.h"
@@ -48,11 +49,11 @@ std::string CameraField(Game& g, const std::string& name) {
 // player, so that they are drawn faded.
 std::string FadedEnemies(Game& g) {
   const Camera* camera = g.renderer ? g.renderer->GetPlayerCamera() : nullptr;
-  if (!camera || !g.spawner || !g.player || !g.player->body) return "none";
-  const std::vector<Enemy*>& enemies = g.spawner->GetEnemies();
+  if (!camera || !g.world || !g.world->player->body) return "none";
+  const std::vector<Enemy*>& enemies = g.world->spawner->GetEnemies();
   return std::to_string(std::count_if(enemies.begin(), enemies.end(), [&](const Enemy* e) {
     return !e->IsDead() && e->body &&
-           EnemyOpacity(camera->position, camera->forward, e->body->position, g.player->body->position) < 1.0f;
+           EnemyOpacity(camera->position, camera->forward, e->body->position, g.world->player->body->position) < 1.0f;
   }));
 }
 
@@ -261,14 +262,16 @@ const std::map<std::string, Field>& Fields() {
       {"quitRequested", [](Application& a) { return Flag(a.game->quitRequested); }},
       {"world", [](Application& a) { return Flag(a.game->WorldExists()); }},
       {"playerHealth",
-       [](Application& a) { return a.game->player ? std::to_string(a.game->player->health) : std::string("none"); }},
+       [](Application& a) {
+         return a.game->world ? std::to_string(a.game->world->player->health) : std::string("none");
+       }},
       {"playerPosition",
        [](Application& a) {
-         if (!a.game->player || !a.game->player->body) return std::string("none");
-         return Triple(a.game->player->body->position);
+         if (!a.game->world || !a.game->world->player->body) return std::string("none");
+         return Triple(a.game->world->player->body->position);
        }},
-      {"enemies", [](Application& a) { return a.game->spawner ? EnemyCounts(*a.game->spawner) : "none"; }},
-      {"boss", [](Application& a) { return a.game->spawner ? BossState(*a.game->spawner) : "none"; }},
+      {"enemies", [](Application& a) { return a.game->world ? EnemyCounts(*a.game->world->spawner) : "none"; }},
+      {"boss", [](Application& a) { return a.game->world ? BossState(*a.game->world->spawner) : "none"; }},
       {"round", [](Application& a) { return std::to_string(a.game->round); }},
       {"cameraYaw", [](Application& a) { return CameraField(*a.game, "cameraYaw"); }},
       {"cameraPitch", [](Application& a) { return CameraField(*a.game, "cameraPitch"); }},

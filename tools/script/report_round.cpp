@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/high_scores.h"
+#include "arena_world/arena_world.h"
 #include "enemies/wave_spawner.h"
 #include "player/player.h"
 #include "player/shop.h"
@@ -13,7 +14,7 @@ namespace {
 // A number of the running game's player, or "none" outside a game.
 Field PlayerNumber(int32_t Player::*member) {
   return [member](Application& a) {
-    return a.game->player ? std::to_string((*a.game->player).*member) : std::string("none");
+    return a.game->world ? std::to_string((*a.game->world->player).*member) : std::string("none");
   };
 }
 
@@ -62,13 +63,13 @@ const std::map<std::string, Field>& RoundFields() {
   static const std::map<std::string, Field> fields = {
       {"wave",
        [](Application& a) {
-         return a.game->spawner ? std::to_string(a.game->spawner->GetWaveNumber()) : std::string("none");
+         return a.game->world ? std::to_string(a.game->world->spawner->GetWaveNumber()) : std::string("none");
        }},
       {"roundCleared", [](Application& a) { return Flag(a.game->roundCleared); }},
       {"health", PlayerNumber(&Player::health)},
       {"gold", PlayerNumber(&Player::gold)},
       {"points", PlayerNumber(&Player::points)},
-      {"weapons", [](Application& a) { return a.game->player ? Weapons(*a.game->player) : std::string("none"); }},
+      {"weapons", [](Application& a) { return a.game->world ? Weapons(*a.game->world->player) : std::string("none"); }},
       {"shop", [](Application& a) { return a.game->shop ? ShopPrices(*a.game->shop) : std::string("none"); }},
       {"highScores", [](Application&) { return OneLine(FileText(DefaultHighScoresPath())); }},
       {"previewNumber",

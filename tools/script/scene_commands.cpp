@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "arena_world/arena_world.h"
 #include "enemies/boss.h"
 #include "enemies/wave_spawner.h"
 #include "player/bullet.h"
@@ -32,9 +33,10 @@ std::string Flag(bool value) { return value ? "1" : "0"; }
 
 void PlaceHazard(Game& game, const std::string& kind, const glm::vec3& at) {
   gpu::Device* device = game.graphics ? game.graphics->GetDevice() : nullptr;
-  if (kind == "explosive") game.explosiveBarrels.push_back(CreateBarrel<ExplosiveBarrel>(at, *game.physics, device));
-  else if (kind == "freeze") game.freezeBarrels.push_back(CreateBarrel<FreezeBarrel>(at, *game.physics, device));
-  else if (kind == "mud") game.mudPits.push_back(CreateMudPit(at, device));
+  ArenaWorld& world = *game.world;
+  if (kind == "explosive") world.explosiveBarrels.push_back(CreateBarrel<ExplosiveBarrel>(at, *world.physics, device));
+  else if (kind == "freeze") world.freezeBarrels.push_back(CreateBarrel<FreezeBarrel>(at, *world.physics, device));
+  else if (kind == "mud") world.mudPits.push_back(CreateMudPit(at, device));
   else std::fprintf(stderr, "script: unknown hazard '%s' (explosive, freeze or mud)\n", kind.c_str());
 }
 
@@ -48,7 +50,7 @@ void PlaceAtRest(RigidbodyVolume& body, const glm::vec3& at) {
 
 // Moves robot `index` of the spawner's list (in release order).
 void PlaceEnemy(Game& game, const std::string& index, const glm::vec3& at) {
-  const std::vector<Enemy*>& enemies = game.spawner->GetEnemies();
+  const std::vector<Enemy*>& enemies = game.world->spawner->GetEnemies();
   const auto i = static_cast<std::size_t>(std::strtoul(index.c_str(), nullptr, 10));
   if (i >= enemies.size()) {
     std::fprintf(stderr, "script: there is no robot %s (%zu in play)\n", index.c_str(), enemies.size());
@@ -60,16 +62,16 @@ void PlaceEnemy(Game& game, const std::string& index, const glm::vec3& at) {
 // The first boss stands on a tree top at (x, z) and fires its gun once, as
 // its climb does from up there.
 void FireBossGun(Game& game, const glm::vec3& at) {
-  for (Enemy* enemy : game.spawner->GetEnemies()) {
+  for (Enemy* enemy : game.world->spawner->GetEnemies()) {
     auto* boss = dynamic_cast<Boss*>(enemy);
     if (!boss) continue;
     PlaceAtRest(*boss->body, at);
-    const ShotWorld shots{*game.player,
-                          game.projectiles,
+    const ShotWorld shots{*game.world->player,
+                          game.world->projectiles,
                           game.graphics ? game.graphics->GetDevice() : nullptr,
-                          *game.physics,
-                          game.smokeEffects,
-                          game.spawner->GetSounds(),
+                          *game.world->physics,
+                          game.world->smokeEffects,
+                          game.world->spawner->GetSounds(),
                           game.sounds.audioEngine.get(),
                           game.Volumes().EffectsVolume()};
     boss->FireGun(shots);
@@ -82,10 +84,10 @@ void FireBossGun(Game& game, const glm::vec3& at) {
 // direction (which is not normalised, so the sum is the target itself).
 // Drones fly to hover points and the boss to its own goals, so they are left out.
 std::string EnemyTargets(const Game& game) {
-  if (!game.spawner) return "none";
+  if (!game.world) return "none";
   std::string points;
   int count = 0;
-  for (const Enemy* enemy : game.spawner->GetEnemies()) {
+  for (const Enemy* enemy : game.world->spawner->GetEnemies()) {
     if (enemy->IsFlyingDrone() || enemy->IsSpiderBoss()) continue;
     const glm::vec3 target = enemy->body->position + enemy->body->direction;
     points += " " + Number(target.x) + "," + Number(target.z);
@@ -95,8 +97,8 @@ std::string EnemyTargets(const Game& game) {
 }
 
 std::string Fires(const Game& game) {
-  std::string text = std::to_string(game.barrelFires.size());
-  for (const auto& fire : game.barrelFires) text += " " + Number(fire->timeLeft);
+  std::string text = std::to_string(game.world->barrelFires.size());
+  for (const auto& fire : game.world->barrelFires) text += " " + Number(fire->timeLeft);
   return text;
 }
 
@@ -128,7 +130,7 @@ std::string SoundVolume(Game& g, const std::string& name) {
       {"shop", g.sounds.shopMusic.get()},   {"boss", g.sounds.bossMusic.get()},
       {"rain", g.sounds.rainAmbience.get()}, {"click", g.sounds.clickInstance.get()},
       {"countdown", g.sounds.countdownBeep.get()},
-      {"hover", g.player && g.player->sounds ? g.player->sounds->Instance(PlayerSound::Hover) : nullptr}};
+      {"hover", g.world && g.world->player->sounds ? g.world->player->sounds->Instance(PlayerSound::Hover) : nullptr}};
   const auto found = sounds.find(name);
   return found == sounds.end() || !found->second ? "none" : Number(found->second->GetVolume());
 }
@@ -147,12 +149,13 @@ bool RunSceneCommand(Application& application, const std::vector<std::string>& w
     return true;
   }
   if (w[0] != "hazards" && w[0] != "hazard" && w[0] != "place-enemy" && w[0] != "boss-gun") return false;
-  if (!game.WorldExists() || !game.player) {
+  if (!game.WorldExists()) {
     std::fprintf(stderr, "script: '%s' needs a game in progress\n", w[0].c_str());
     return true;
   }
   if (w[0] == "hazards") {
-    if (w[1] == "clear") RemoveHazards({game.explosiveBarrels, game.freezeBarrels, game.mudPits}, *game.physics);
+    ArenaWorld& world = *game.world;
+    if (w[1] == "clear") RemoveHazards({world.explosiveBarrels, world.freezeBarrels, world.mudPits}, *world.physics);
     else std::fprintf(stderr, "script: unknown hazards command '%s'\n", w[1].c_str());
   } else if (w[0] == "hazard") {
     PlaceHazard(game, w[1], {Coordinate(w[2]), 0.0f, Coordinate(w[3])});
@@ -167,20 +170,23 @@ bool RunSceneCommand(Application& application, const std::vector<std::string>& w
 std::optional<std::string> SceneField(Application& application, const std::string& name) {
   Game& game = *application.game;
   if (name.rfind("volume:", 0) == 0) return SoundVolume(game, name.substr(7));
-  const Player* player = game.player.get();
-  if (name == "explosiveBarrels") return Placed(game.explosiveBarrels);
-  if (name == "freezeBarrels") return Placed(game.freezeBarrels);
-  if (name == "mudPits") return Placed(game.mudPits);
+  const bool listField = name == "explosiveBarrels" || name == "freezeBarrels" || name == "mudPits" ||
+                         name == "fires" || name == "bullets";
+  if (listField && !game.world) return std::string("0");  // outside a game every list is empty
+  const Player* player = game.world ? game.world->player.get() : nullptr;
+  if (name == "explosiveBarrels") return Placed(game.world->explosiveBarrels);
+  if (name == "freezeBarrels") return Placed(game.world->freezeBarrels);
+  if (name == "mudPits") return Placed(game.world->mudPits);
   if (name == "fires") return Fires(game);
   if (name == "bullets") {
-    std::string text = std::to_string(game.projectiles.size());
-    for (const Bullet* bullet : game.projectiles) text += " " + Triple(bullet->body->position);
+    std::string text = std::to_string(game.world->projectiles.size());
+    for (const Bullet* bullet : game.world->projectiles) text += " " + Triple(bullet->body->position);
     return text;
   }
   if (name == "enemyTargets") return EnemyTargets(game);
   if (name == "frozenEnemies") {
-    if (!game.spawner) return std::string("none");
-    const auto& enemies = game.spawner->GetEnemies();
+    if (!game.world) return std::string("none");
+    const auto& enemies = game.world->spawner->GetEnemies();
     return std::to_string(std::count_if(enemies.begin(), enemies.end(), [](const Enemy* e) { return e->IsFrozen(); }));
   }
   if (!player) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "arena_world/arena_world.h"
 #include "enemies/wave_spawner.h"
 #include "scene_commands.h"
 #include "platform/missing_files.h"
@@ -50,11 +51,11 @@ void WindowCommand(const std::string& how) {
 
 // Where a test needs the player: standing on the ground, at rest.
 void PlacePlayer(Game& game, float x, float z) {
-  if (!game.player || !game.player->body) {
+  if (!game.world || !game.world->player->body) {
     std::fprintf(stderr, "script: place-player needs a running game\n");
     return;
   }
-  RigidbodyVolume& body = *game.player->body;
+  RigidbodyVolume& body = *game.world->player->body;
   body.position = {x, 1.0f, z};
   body.velocity = glm::vec3(0.0f);
   body.SyncVolumes();
@@ -70,12 +71,12 @@ void SpawnCommand(Game& game, const std::vector<std::string>& w) {
     std::fprintf(stderr, "script: unknown enemy kind '%s'\n", w[1].c_str());
     return;
   }
-  if (!game.spawner) {
+  if (!game.world) {
     std::fprintf(stderr, "script: spawn needs a running game\n");
     return;
   }
-  game.spawner->Spawn(kind->second, std::strtof(w[2].c_str(), nullptr), std::strtof(w[3].c_str(), nullptr),
-                      *game.physics, game.sounds.audioEngine.get());
+  game.world->spawner->Spawn(kind->second, std::strtof(w[2].c_str(), nullptr), std::strtof(w[3].c_str(), nullptr),
+                      *game.world->physics, game.sounds.audioEngine.get());
 }
 
 }  // namespace
