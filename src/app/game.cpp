@@ -26,7 +26,7 @@ bool Game::Initialize(int layoutWidth, int layoutHeight, platform::Window& windo
   gamePad = std::make_unique<platform::GamePad>();
   if (renderer->GetUIManager()) {
     ApplyKeptSettings();
-    shop = std::make_unique<Shop>(&UI(), UI().device);
+    shop = std::make_unique<Shop>(&UI(), UI().device, [this] { return Volumes(); });
     shop->Initialize(width, height, sounds.audioEngine.get());
     cursorImage = UI().GetCursorImage();
     BuildSplash();
@@ -85,9 +85,8 @@ bool Game::MouseTurnsCamera() const {
 }
 
 VolumeSettings Game::Volumes() const {
-  const UIManager* ui = renderer ? renderer->GetUIManager() : nullptr;
-  if (!ui) return VolumeSettings{};
-  return VolumeSettings{ui->globalVolume, ui->effectsVolume, ui->musicVolume};
+  return VolumeSettings{settings[OptionId::GlobalVolume], settings[OptionId::EffectsVolume],
+                        settings[OptionId::MusicVolume]};
 }
 
 void Game::Update(int, int) {

@@ -13,6 +13,7 @@
 // seconds of the frame timer; positions are pixels of the 1920 x 1080 layout.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "app/frame_timer.h"
 #include "app/game_state.h"
 #include "app/high_scores.h"
+#include "app/settings_file.h"
 #include "app/step_input.h"
 #include "audio/sound_bank.h"
 #include "gfx/render_scale.h"
@@ -115,7 +117,6 @@ class Game {
   std::string settingsFile;        // set before Initialize
   bool startFromDefaults = false;  // --reset-settings: the file is not read
   std::optional<RenderScaleChoice> launchRenderScale;  // --render-scale, set before Initialize
-  std::optional<RenderScaleChoice> keptRenderScale;    // as read from the kept settings
   std::optional<RenderScaleChoice> defaultRenderScale;  // set before Initialize; else by the renderer
   // How the playing frame's scene scale is chosen: the launch option, else
   // the kept choice, else the default: Auto on a software GL renderer and
@@ -123,7 +124,11 @@ class Game {
   RenderScaleChoice renderScaleChoice;
   AutoRenderScale autoRenderScale;  // fed the frame timer's delta of every playing frame
   void ChooseRenderScale(const RenderScaleChoice& choice);
-  bool padControl = true;          // the "Controller:" state a pad gets when first seen
+  // The options in use: read from the kept file, moved by the options
+  // page's sliders, saved back. The render scale stays as read until the
+  // page chooses one; padControl is the "Controller:" state a pad gets when
+  // first seen.
+  Settings settings;
   bool padSeen = false;
   SoundBank sounds;  // the audio engine and the menu-level sounds; its retryAudio drives the reset
   std::unique_ptr<platform::Keyboard> keyboard;
@@ -171,20 +176,14 @@ class Game {
   BetterButtonElement* resumeButton = nullptr;
   BetterButtonElement* pauseOptionsButton = nullptr;
   BetterButtonElement* pauseMainMenuButton = nullptr;
-  // Options: value labels, sliders, Back (shared with the glossary), the pad box.
-  BetterTextElement* globalVolumeLabel = nullptr;
-  BetterTextElement* effectsVolumeLabel = nullptr;
-  BetterTextElement* musicVolumeLabel = nullptr;
-  BetterTextElement* fieldOfViewLabel = nullptr;
-  BetterTextElement* sensitivityLabel = nullptr;
-  BetterTextElement* brightnessLabel = nullptr;
+  // Options: each table row's value label and slider (in OptionId order),
+  // Back (shared with the glossary), the pad box.
+  struct OptionControls {
+    BetterTextElement* label = nullptr;
+    BetterSliderElement* slider = nullptr;
+  };
+  std::array<OptionControls, kOptionCount> optionControls;
   BetterTextElement* controllerLabel = nullptr;
-  BetterSliderElement* globalVolumeSlider = nullptr;
-  BetterSliderElement* musicVolumeSlider = nullptr;
-  BetterSliderElement* effectsVolumeSlider = nullptr;
-  BetterSliderElement* sensitivitySlider = nullptr;
-  BetterSliderElement* fieldOfViewSlider = nullptr;
-  BetterSliderElement* brightnessSlider = nullptr;
   BetterButtonElement* backButton = nullptr;
   BetterCheckBoxElement* controllerCheckBox = nullptr;
   BetterTextElement* renderScaleLabel = nullptr;
@@ -284,7 +283,8 @@ class Game {
   float RunPrologue();
   void UseGamepadWording();
   void ApplyKeptSettings();
-  void ApplyVolumeSliders();
+  void StoreMovedOptions();
+  void ApplyViewOptions();
   void MoveVirtualCursor(float dt);
   void Blink(BaseUIElement& element, float dt);
   // Shows the error box for a page that did not take its new visibility.
@@ -295,7 +295,6 @@ class Game {
   void ShowMainMenuAgain();
   void ReturnFrom(const ElementList& page, bool (Game::*show)(bool), const char* error);
   void UpdateOptions();
-  void StoreChangedSliders();
   void UpdateGlossary();
   void UpdateCredits(float dt);
   void UpdatePlaying(float frameSeconds);

@@ -1,5 +1,5 @@
 // The work every update does before the current state's: timer, pad, the
-// switch to pad wording, the elements, the volume sliders, the pointer
+// switch to pad wording, the elements, the option sliders, the pointer
 // image, audio upkeep, the pad-driven cursor and the keyboard and mouse.
 #include "app/game.h"
 #include "platform/window.h"
@@ -13,7 +13,7 @@ float Game::RunPrologue() {
   gamePadTracker.Update(padState);
   if (padState.connected && splashSkipText->GetText() != "Press Start to Skip") UseGamepadWording();
   UI().UpdateElements(padState, gamePadTracker);
-  ApplyVolumeSliders();
+  StoreMovedOptions();
   if (cursorImage) cursorImage->SetPosition(CursorPoint(*input));
   sounds.Upkeep();
   if (state != GameState::Shop && shop) shop->previewNumber = 0;
@@ -32,24 +32,7 @@ void Game::UseGamepadWording() {
   shopPromptText->SetText("Press B to Enter the Shop");
   if (shop) shop->UseGamepadWording();
   decoyKeyText->SetText("Y");
-  if (controllerCheckBox->IsChecked() != padControl) controllerCheckBox->SetChecked(padControl);
-}
-
-// A moved volume slider is stored at once; a changed global or music volume
-// also stops the music, which the states start again at the new volume.
-void Game::ApplyVolumeSliders() {
-  UIManager& ui = UI();
-  bool musicChanged = false;
-  if (globalVolumeSlider->GetValue() != ui.globalVolume) {
-    ui.globalVolume = globalVolumeSlider->GetValue();
-    musicChanged = true;
-  }
-  if (musicVolumeSlider->GetValue() != ui.musicVolume) {
-    ui.musicVolume = musicVolumeSlider->GetValue();
-    musicChanged = true;
-  }
-  if (musicChanged) sounds.ApplyMusicVolume(Volumes());
-  if (effectsVolumeSlider->GetValue() != ui.effectsVolume) ui.effectsVolume = effectsVolumeSlider->GetValue();
+  if (controllerCheckBox->IsChecked() != settings.padControl) controllerCheckBox->SetChecked(settings.padControl);
 }
 
 // With the "Controller:" box checked the left stick moves the system cursor
@@ -57,7 +40,7 @@ void Game::ApplyVolumeSliders() {
 void Game::MoveVirtualCursor(float dt) {
   controllerCheckBox->SetEnabled(padState.connected);
   if (!padState.connected || !controllerCheckBox->IsChecked()) return;
-  const float speed = 500.0f + 1500.0f * UI().sensitivity;
+  const float speed = 500.0f + 1500.0f * settings[OptionId::Sensitivity];
   virtualCursor[0] += padState.thumbSticks.leftX * speed * dt;
   virtualCursor[1] -= padState.thumbSticks.leftY * speed * dt;
   platform::SetCursorPos(static_cast<int>(virtualCursor[0]), static_cast<int>(virtualCursor[1]));

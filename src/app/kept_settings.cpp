@@ -1,4 +1,4 @@
-// The options kept between runs: read into the UIManager's values before the
+// The options kept between runs: read into the game's settings before the
 // pages are built (so the sliders start there), written back when the
 // options page closes. A temporary an interrupted save left is removed first.
 #include <cstdio>
@@ -28,32 +28,21 @@ void Game::ChooseRenderScale(const RenderScaleChoice& choice) {
 
 void Game::ApplyKeptSettings() {
   if (!settingsFile.empty()) RemoveStaleTemporariesOf(settingsFile);
-  const Settings kept = startFromDefaults ? Settings{} : LoadSettings(settingsFile);
-  UIManager& ui = UI();
-  ui.globalVolume = kept.globalVolume;
-  ui.effectsVolume = kept.effectsVolume;
-  ui.musicVolume = kept.musicVolume;
-  ui.fieldOfView = kept.fieldOfView;
-  ui.sensitivity = kept.sensitivity;
-  ui.brightness = kept.brightness;
-  padControl = kept.padControl;
-  keptRenderScale = kept.renderScale;
+  settings = startFromDefaults ? Settings{} : LoadSettings(settingsFile);
+  ApplyViewOptions();
   const bool software = graphics && IsSoftwareRenderer(graphics->adapterDescription);
-  ChooseRenderScale(launchRenderScale    ? *launchRenderScale
-                    : kept.renderScale   ? *kept.renderScale
-                    : defaultRenderScale ? *defaultRenderScale
-                                         : RenderScaleChoice{software, kMaxRenderScale});
+  ChooseRenderScale(launchRenderScale      ? *launchRenderScale
+                    : settings.renderScale ? *settings.renderScale
+                    : defaultRenderScale   ? *defaultRenderScale
+                                           : RenderScaleChoice{software, kMaxRenderScale});
 }
 
 void Game::KeepSettings() {
-  StoreChangedSliders();
+  StoreMovedOptions();
   // The box means something only once a pad was seen; until then the kept
   // choice stays as it was read.
-  if (padSeen) padControl = controllerCheckBox->IsChecked();
+  if (padSeen) settings.padControl = controllerCheckBox->IsChecked();
   if (settingsFile.empty()) return;
-  const UIManager& ui = UI();
-  const Settings settings{ui.globalVolume, ui.effectsVolume, ui.musicVolume, ui.fieldOfView,
-                          ui.sensitivity,  ui.brightness,    padControl,         keptRenderScale};
   std::string error;
   if (!SaveSettings(settings, settingsFile, error)) std::fprintf(stderr, "Gearwrack cannot keep the options: %s\n", error.c_str());
 }

@@ -17,4 +17,6 @@ float FieldOfViewDegrees(float value) { return 30.0f + 70.0f * value; }
 
 std::string FormatOptionLabel(const std::string& caption, float value) { return caption + FixedWidth(value, 4); }
 
-std::string FormatFieldOfViewLabel(float value) { return "FOV: " + FixedWidth(FieldOfViewDegrees(value), 5); }
+std::string FormatFieldOfViewLabel(const std::string& caption, float value) {
+  return caption + FixedWidth(FieldOfViewDegrees(value), 5);
+}

@@ -9,10 +9,10 @@
 float FieldOfViewDegrees(float value);
 
 // caption + the first 4 characters of "%f" of (value x 100 + 0.5) / 100:
-// 0.5 shows as caption + "0.50". Used by the volume, sensitivity and
-// brightness labels.
+// 0.5 shows as caption + "0.50". Used by the volume, sensitivity,
+// brightness and render-scale labels.
 std::string FormatOptionLabel(const std::string& caption, float value);
 
-// "FOV: " + the first 5 characters of "%f" of the angle, rounded the same
-// way: 0.35 shows as "FOV: 54.50", 1 as "FOV: 100.0".
-std::string FormatFieldOfViewLabel(float value);
+// caption + the first 5 characters of "%f" of the angle, rounded the same
+// way: with "FOV: ", 0.35 shows as "FOV: 54.50", 1 as "FOV: 100.0".
+std::string FormatFieldOfViewLabel(const std::string& caption, float value);

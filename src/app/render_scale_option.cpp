@@ -45,7 +45,7 @@ void Game::StoreRenderScaleOption() {
   if (!moved && !toggled) return;
   // A drag of the slider is a fixed scale, whatever the box said.
   const RenderScaleChoice choice{renderScaleAutoCheckBox->IsChecked() && !moved, ScaleOf(renderScaleSlider->GetValue())};
-  keptRenderScale = choice;
+  settings.renderScale = choice;
   ChooseRenderScale(choice);
   ShowRenderScaleChoice();
 }

@@ -13,16 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct FloatKey {
-  const char* name;
-  float Settings::*value;
-};
-
-constexpr FloatKey kFloatKeys[] = {
-    {"globalVolume", &Settings::globalVolume}, {"effectsVolume", &Settings::effectsVolume},
-    {"musicVolume", &Settings::musicVolume},   {"fieldOfView", &Settings::fieldOfView},
-    {"sensitivity", &Settings::sensitivity},   {"brightness", &Settings::brightness},
-};
 constexpr const char* kPadControlKey = "controller";
 constexpr const char* kRenderScaleKey = "renderScale";
 
@@ -48,8 +38,7 @@ bool ParseUnitValue(const std::string& text, float& value) {
 }
 
 void ApplySetting(const std::string& key, const std::string& value, Settings& settings) {
-  for (const FloatKey& entry : kFloatKeys)
-    if (key == entry.name) ParseUnitValue(value, settings.*entry.value);
+  if (const SliderOption* row = FindSliderOption(key)) ParseUnitValue(value, settings[row->id]);
   if (key == kPadControlKey && (value == "0" || value == "1")) settings.padControl = value == "1";
   if (key == kRenderScaleKey)
     if (const std::optional<RenderScaleChoice> choice = ParseRenderScale(value)) settings.renderScale = choice;
@@ -73,11 +62,11 @@ Settings ParseSettings(const std::string& text) {
 std::string FormatSettings(const Settings& settings) {
   std::string text = "# Gearwrack's options, saved when the options page closes.\n[options]\n";
   char number[32];
-  for (const FloatKey& entry : kFloatKeys) {
-    const float value = settings.*entry.value;
+  for (const SliderOption& row : kSliderOptions) {
+    const float value = settings[row.id];
     // -0 reads as 0 and is written so.
     std::snprintf(number, sizeof number, "%.9g", static_cast<double>(value == 0.0f ? 0.0f : value));
-    text += std::string(entry.name) + "=" + number + "\n";
+    text += std::string(row.key) + "=" + number + "\n";
   }
   text += std::string(kPadControlKey) + "=" + (settings.padControl ? "1" : "0") + "\n";
   if (settings.renderScale) text += std::string(kRenderScaleKey) + "=" + FormatRenderScale(*settings.renderScale) + "\n";

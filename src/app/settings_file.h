@@ -1,6 +1,7 @@
-// The kept settings: the six option values, the "Controller:" choice and,
-// once chosen, the render scale, in a small INI file ("settings.ini" in the
-// player's config folder).
+// The app's settings: the six option values (one per row of the option
+// table), the "Controller:" choice and, once chosen, the render scale. They
+// are kept in a small INI file ("settings.ini" in the player's config
+// folder), one line per table row under the row's key:
 //
 //   [options]
 //   globalVolume=0.5
@@ -20,17 +21,16 @@
 #include <optional>
 #include <string>
 
+#include "app/option_table.h"
 #include "gfx/render_scale.h"
 
 struct Settings {
-  float globalVolume = 0.5f;
-  float effectsVolume = 0.5f;
-  float musicVolume = 0.1f;
-  float fieldOfView = 0.35f;
-  float sensitivity = 0.5f;
-  float brightness = 0.35f;
+  OptionValues options = StartOptionValues();  // indexed by OptionId
   bool padControl = true;  // the "Controller:" box's state once a pad is seen
   std::optional<RenderScaleChoice> renderScale;  // none: the machine's default
+
+  float& operator[](OptionId id) { return options[static_cast<std::size_t>(id)]; }
+  float operator[](OptionId id) const { return options[static_cast<std::size_t>(id)]; }
 };
 
 inline constexpr const char* kSettingsFile = "settings.ini";

@@ -26,22 +26,5 @@ void Game::UpdateOptions() {
     input->SetKey(keys::Escape, 0);
     if (previousState == GameState::MainMenu || previousState == GameState::Paused) SetState(previousState);
   }
-  StoreChangedSliders();
   StoreRenderScaleOption();
-}
-
-// Every slider whose value moved is stored, and the labels follow.
-void Game::StoreChangedSliders() {
-  UIManager& ui = UI();
-  const struct {
-    BetterSliderElement* slider;
-    float& stored;
-  } sliders[] = {{globalVolumeSlider, ui.globalVolume},   {effectsVolumeSlider, ui.effectsVolume},
-                 {musicVolumeSlider, ui.musicVolume},     {fieldOfViewSlider, ui.fieldOfView},
-                 {sensitivitySlider, ui.sensitivity},     {brightnessSlider, ui.brightness}};
-  for (const auto& entry : sliders) {
-    if (entry.slider->GetValue() == entry.stored) continue;
-    entry.stored = entry.slider->GetValue();
-    RefreshOptionLabels();
-  }
 }

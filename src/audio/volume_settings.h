@@ -1,5 +1,6 @@
-// The three volume options (each 0 to 1, held by the options page) and the
-// products the game's sounds are played at.
+// The three volume options (each 0 to 1) as the sound rules take them, and
+// the products the game's sounds are played at. The values are the app's
+// settings, copied in; a default-made one is silent.
 //
 // Effects play at effects × global and music at music × global; the rain
 // ambience is fixed at RainVolume and the shared explosion always plays at
@@ -7,9 +8,9 @@
 #pragma once
 
 struct VolumeSettings {
-  float global = 0.5f;
-  float effects = 0.5f;
-  float music = 0.1f;
+  float global = 0.0f;
+  float effects = 0.0f;
+  float music = 0.0f;
 
   float EffectsVolume() const { return effects * global; }
   float MusicVolume() const { return music * global; }

@@ -38,7 +38,8 @@ constexpr const char* kClickFile = "Assets/Audio/WorldSounds/UI_Error_Zap_Revers
 
 }  // namespace
 
-Shop::Shop(UIManager* manager, gpu::Device* gpuDevice) : uiManager(manager), device(gpuDevice) {}
+Shop::Shop(UIManager* manager, gpu::Device* gpuDevice, std::function<VolumeSettings()> optionVolumes)
+    : uiManager(manager), device(gpuDevice), volumes(std::move(optionVolumes)) {}
 
 Shop::~Shop() { Teardown(); }
 
@@ -46,7 +47,7 @@ void Shop::Initialize(int32_t width, int32_t height, platform::AudioEngine* engi
   CreateItems();
   clickSound = std::make_unique<platform::SoundEffect>(engine, kClickFile);
   clickInstance = clickSound->CreateInstance();
-  clickInstance->SetVolume(uiManager->musicVolume * uiManager->globalVolume);
+  clickInstance->SetVolume(volumes().MusicVolume());
   BuildPage(width, height);
 }
 
@@ -106,5 +107,5 @@ Weapon* Shop::OwnedGun(WeaponKind kind) const {
 int32_t Shop::Gold() const { return player ? player->gold : 0; }
 
 void Shop::PlayClick() {
-  if (clickInstance) PlayFromStart(*clickInstance, uiManager->effectsVolume * uiManager->globalVolume);
+  if (clickInstance) PlayFromStart(*clickInstance, volumes().EffectsVolume());
 }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/volume_settings.h"
 #include "platform/audio_engine.h"
 #include "platform/audio_sound_effect.h"
 #include "platform/gpu.h"
@@ -64,7 +65,8 @@ struct ShopItem {
 
 class Shop {
  public:
-  Shop(UIManager* uiManager, gpu::Device* device);
+  // volumes gives the options' volumes whenever the click plays.
+  Shop(UIManager* uiManager, gpu::Device* device, std::function<VolumeSettings()> volumes);
   ~Shop();
   Shop(const Shop&) = delete;
   Shop& operator=(const Shop&) = delete;
@@ -142,6 +144,7 @@ class Shop {
 
   UIManager* uiManager;
   gpu::Device* device;
+  std::function<VolumeSettings()> volumes;
   std::unique_ptr<platform::SoundEffect> clickSound;
   std::unique_ptr<platform::SoundEffectInstance> clickInstance;
 };

@@ -417,7 +417,7 @@ bool Renderer::RenderGame(Player* player, const std::vector<Bullet*>& projectile
 
   context->RSSetViewports(d3d->viewport);
   ApplyPostProcessing(*d3d, shaders->postProcessProgram, screenQuad, sceneTarget, screenWidth, screenHeight,
-                      uiManager->brightness, extent);
+                      brightness, extent);
   probe.Mark("brightness pass");
   d3d->SetBlendAlpha();
   if (!debugCameraActive && !probe.floorOnly) DrawOverlay();

@@ -11,7 +11,7 @@ bool Renderer::RenderMenus(bool showPausePreview, float dt, int shopPreviewNumbe
   sceneTarget.ClearRenderTarget(context, d3d->depthStencilView.get(), 0.0f, 0.0f, 0.0f, 1.0f);
   DrawOverlay();
   ApplyPostProcessing(*d3d, shaders->postProcessProgram, screenQuad, sceneTarget, screenWidth, screenHeight,
-                      uiManager->brightness);
+                      brightness);
   if (showPausePreview) RenderPreview(0, dt);
   if (shopPreviewNumber != 0) RenderPreview(shopPreviewNumber, dt);
   d3d->EndScene();

@@ -157,6 +157,9 @@ class Renderer {
   // The playing frame's 3D scene is drawn at this share of the picture's
   // width and height (brought into 0.33..1) and stretched by the brightness pass.
   float renderScale = 1.0f;
+  // The options the frames read, each 0..1 as the options page's sliders
+  // hold it: the game copies its settings in whenever one changes.
+  float fieldOfView = 0.0f, sensitivity = 0.0f, brightness = 0.0f;
   std::array<float, kSpinningPreviews> previewSpins{};  // Glock, M4, MP5, health, ammo
 
  private:

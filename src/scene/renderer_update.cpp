@@ -27,10 +27,10 @@ void Renderer::Update(const platform::GamePad::State& padState, InputState& inpu
   if (debugCameraActive) {
     freeCamera->Move(input, dt);
   } else if (player) {
-    TurnCamera(*player, *playerCamera, input.lookCounts, padState, dt, uiManager->sensitivity, gamePadControl);
+    TurnCamera(*player, *playerCamera, input.lookCounts, padState, dt, sensitivity, gamePadControl);
   }
   ToggleDebugModes(input);
-  d3d->projectionMatrix = FieldOfViewProjection(uiManager->fieldOfView, width, height);
+  d3d->projectionMatrix = FieldOfViewProjection(fieldOfView, width, height);
   pistolPreview->Update(dt);
 }
 

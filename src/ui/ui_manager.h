@@ -1,6 +1,5 @@
 // The UIManager: owner of every 2D element, the sprite fonts, the textures
-// check boxes and sliders share, the mouse-pointer image and the option
-// values of the options page.
+// check boxes and sliders share and the mouse-pointer image.
 //
 // Elements made by the Create operations stay valid until Shutdown (or the
 // manager's destruction); pages and the HUD keep plain pointers to them.
@@ -64,12 +63,6 @@ class UIManager {
   int32_t windowWidth = 0, windowHeight = 0;
   std::shared_ptr<gpu::ShaderResourceView> checkBoxTexture, checkBoxHoverTexture, checkMarkTexture;
   std::shared_ptr<gpu::ShaderResourceView> sliderTrackTexture, sliderFillTexture, sliderKnobTexture;
-  float globalVolume = 0.5f;
-  float effectsVolume = 0.5f;
-  float musicVolume = 0.1f;
-  float fieldOfView = 0.35f;
-  float sensitivity = 0.5f;
-  float brightness = 0.35f;
 
  private:
   void LoadSharedTextures();

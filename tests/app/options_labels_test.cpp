@@ -19,7 +19,7 @@ TEST(OptionsLabels, FixedWidthTextForSliderValues) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatOptionLabel("Music Volume: ", c.value), c.volume);
-    EXPECT_EQ(FormatFieldOfViewLabel(c.value), c.fieldOfView);
+    EXPECT_EQ(FormatFieldOfViewLabel("FOV: ", c.value), c.fieldOfView);
     EXPECT_FLOAT_EQ(FieldOfViewDegrees(c.value), c.degrees);
   }
 }

@@ -19,12 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 void ExpectSameSettings(const Settings& a, const Settings& b, const std::string& where) {
-  EXPECT_EQ(a.globalVolume, b.globalVolume) << where;
-  EXPECT_EQ(a.effectsVolume, b.effectsVolume) << where;
-  EXPECT_EQ(a.musicVolume, b.musicVolume) << where;
-  EXPECT_EQ(a.fieldOfView, b.fieldOfView) << where;
-  EXPECT_EQ(a.sensitivity, b.sensitivity) << where;
-  EXPECT_EQ(a.brightness, b.brightness) << where;
+  for (const SliderOption& row : kSliderOptions) EXPECT_EQ(a[row.id], b[row.id]) << row.key << " " << where;
   EXPECT_EQ(a.padControl, b.padControl) << where;
   ASSERT_EQ(a.renderScale.has_value(), b.renderScale.has_value()) << where;
   if (!a.renderScale) return;
@@ -55,19 +50,19 @@ class SettingsFile : public ::testing::Test {
 };
 
 TEST(SettingsText, EveryValueReadsBackExactly) {
-  const Settings odd{1.0f / 3.0f, 0.0f, 1.0f, 0.1f, 0.123456789f, std::nextafter(1.0f, 0.0f), false};
+  const Settings odd{{1.0f / 3.0f, 0.0f, 1.0f, 0.1f, 0.123456789f, std::nextafter(1.0f, 0.0f)}, false};
   for (const Settings& settings : {Settings{}, odd, WithRenderScale(true, 1.0f), WithRenderScale(false, 0.33f)})
     ExpectSameSettings(ParseSettings(FormatSettings(settings)), settings, FormatSettings(settings));
   // A -0 read from an edited file is kept as 0 and written so.
   const Settings minusZero = ParseSettings("effectsVolume=-0\n");
-  EXPECT_EQ(minusZero.effectsVolume, 0.0f);
+  EXPECT_EQ(minusZero[OptionId::EffectsVolume], 0.0f);
   EXPECT_NE(FormatSettings(minusZero).find("\neffectsVolume=0\n"), std::string::npos) << FormatSettings(minusZero);
 }
 
 // Each text changes the defaults only where a line is sound.
 TEST(SettingsText, HostileTextsKeepTheDefaultsWhereALineIsUnsound) {
   Settings halfBrightness;
-  halfBrightness.brightness = 0.5f;
+  halfBrightness[OptionId::Brightness] = 0.5f;
   Settings padOff;
   padOff.padControl = false;
   const std::string binary("\x7f" "ELF\x02\x01\x01\0\0\0brightness=\xff\xfe\0\n\x01=\x02", 29);
@@ -88,7 +83,7 @@ TEST(SettingsText, HostileTextsKeepTheDefaultsWhereALineIsUnsound) {
       {"comments and blanks", "# brightness=0.9\n; brightness=0.8\n\n  brightness = 0.5  \n", halfBrightness},
       {"windows line ends", "[options]\r\nbrightness=0.5\r\ncontroller=0\r\n", [] {
          Settings s;
-         s.brightness = 0.5f;
+         s[OptionId::Brightness] = 0.5f;
          s.padControl = false;
          return s;
        }()},
@@ -114,7 +109,7 @@ TEST_F(SettingsFile, AFileThatCannotBeReadGivesTheDefaults) {
 TEST_F(SettingsFile, SavingCreatesTheFolderAndReplacesAMalformedFile) {
   const fs::path path = folder / "config" / "gearwrack" / kSettingsFile;
   Settings changed;
-  changed.fieldOfView = 0.75f;
+  changed[OptionId::FieldOfView] = 0.75f;
   changed.padControl = false;
   std::string error;
   ASSERT_TRUE(SaveSettings(changed, path.string(), error)) << error;

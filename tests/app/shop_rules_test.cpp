@@ -24,7 +24,7 @@ class ShopRules : public GpuTestDevice {
   void NewGame() {
     ui = std::make_unique<UIManager>();
     ui->Initialize(&input, device.get(), context.get(), 1920, 1080);
-    shopObject = std::make_unique<Shop>(ui.get(), device.get());
+    shopObject = std::make_unique<Shop>(ui.get(), device.get(), [] { return VolumeSettings{0.5f, 0.5f, 0.1f}; });
     shopObject->Initialize(1920, 1080, nullptr);
     player = SetUpPlayer(physics, nullptr, nullptr);
     shopObject->player = player.get();

@@ -12,18 +12,14 @@ bool SameRenderScale(const std::optional<RenderScaleChoice>& a, const std::optio
 }
 
 bool SameSettings(const Settings& a, const Settings& b) {
-  return a.globalVolume == b.globalVolume && a.effectsVolume == b.effectsVolume && a.musicVolume == b.musicVolume &&
-         a.fieldOfView == b.fieldOfView && a.sensitivity == b.sensitivity && a.brightness == b.brightness &&
-         a.padControl == b.padControl && SameRenderScale(a.renderScale, b.renderScale);
+  return a.options == b.options && a.padControl == b.padControl && SameRenderScale(a.renderScale, b.renderScale);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Settings settings = ParseSettings(std::string(reinterpret_cast<const char*>(data), size));
-  for (const float value : {settings.globalVolume, settings.effectsVolume, settings.musicVolume, settings.fieldOfView,
-                            settings.sensitivity, settings.brightness})
-    FUZZ_CHECK(value >= 0.0f && value <= 1.0f);
+  for (const float value : settings.options) FUZZ_CHECK(value >= 0.0f && value <= 1.0f);
   if (settings.renderScale) FUZZ_CHECK(settings.renderScale->fixed >= kMinRenderScale && settings.renderScale->fixed <= kMaxRenderScale);
   const std::string text = FormatSettings(settings);
   FUZZ_CHECK(text.find("=-") == std::string::npos);

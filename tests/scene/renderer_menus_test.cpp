@@ -28,7 +28,7 @@ class RendererMenus : public RendererSession {
   }
   void TearDown() override {
     if (backdrop) backdrop->SetVisible(false);
-    Ui().brightness = 0.35f;
+    renderer->brightness = 0.35f;
     RendererSession::TearDown();
   }
   // A dark grey box over the whole screen: the plain white box texture, tinted.
@@ -97,7 +97,7 @@ class RendererMenus : public RendererSession {
 // and 1 at two and a half times its brightness.
 TEST_F(RendererMenus, BrightnessSliderScalesTheMenu) {
   ShowBackdrop(0.25f);
-  Ui().brightness = 0.25f;
+  renderer->brightness = 0.25f;
   const std::array<int, 3> plain = Pixel(Render(false, 0), 960, 540);
   ASSERT_GT(plain[0], 30);
   ASSERT_LT(plain[0], 80);
@@ -105,7 +105,7 @@ TEST_F(RendererMenus, BrightnessSliderScalesTheMenu) {
     float setting, factor;
   };
   for (const Case& c : {Case{0.0f, 0.5f}, Case{0.35f, 1.2f}, Case{1.0f, 2.5f}}) {
-    Ui().brightness = c.setting;
+    renderer->brightness = c.setting;
     const std::array<int, 3> shown = Pixel(Render(false, 0), 960, 540);
     for (int channel = 0; channel < 3; ++channel)
       EXPECT_NEAR(shown[channel], plain[channel] * c.factor, 2.0) << "setting " << c.setting;

@@ -25,6 +25,10 @@ class RendererSession : public ::testing::Test {
     input = new InputState;
     renderer = new Renderer;
     ready = window && renderer->Initialize(kWidth, kHeight, *window, input);
+    // The options' start values, as the game hands them over.
+    renderer->fieldOfView = 0.35f;
+    renderer->sensitivity = 0.5f;
+    renderer->brightness = 0.35f;
   }
   static void TearDownTestSuite() {
     delete renderer;

@@ -21,7 +21,7 @@ TEST_F(RendererUpdate, FieldOfViewSliderSetsTheVerticalAngle) {
     float setting, degrees;
   };
   for (const Case& c : {Case{0.0f, 30.0f}, Case{0.35f, 54.5f}, Case{1.0f, 100.0f}}) {
-    Ui().fieldOfView = c.setting;
+    renderer->fieldOfView = c.setting;
     Update(0.016f);
     const xm::mat4& projection = renderer->GetContext()->projectionMatrix;
     EXPECT_NEAR(VerticalAngleDegrees(projection), c.degrees, 1e-3f) << "setting " << c.setting;
@@ -30,7 +30,7 @@ TEST_F(RendererUpdate, FieldOfViewSliderSetsTheVerticalAngle) {
     EXPECT_NEAR(xm::TransformCoord({0, 0, 0.001f}, projection).z, 0.0f, 1e-5f);
     EXPECT_NEAR(xm::TransformCoord({0, 0, 10000.0f}, projection).z, 1.0f, 1e-5f);
   }
-  Ui().fieldOfView = 0.35f;
+  renderer->fieldOfView = 0.35f;
 }
 
 // Keys are read, never consumed: a held key flips its flag on the first

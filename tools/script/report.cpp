@@ -66,18 +66,6 @@ BaseUIElement* NamedElement(Game& g, const std::string& name) {
       {"creditsTitle", g.creditsTitle},
       {"creditsText", g.creditsText},
       {"creditsSkipText", g.creditsSkipText},
-      {"globalVolumeLabel", g.globalVolumeLabel},
-      {"effectsVolumeLabel", g.effectsVolumeLabel},
-      {"musicVolumeLabel", g.musicVolumeLabel},
-      {"fieldOfViewLabel", g.fieldOfViewLabel},
-      {"sensitivityLabel", g.sensitivityLabel},
-      {"brightnessLabel", g.brightnessLabel},
-      {"globalVolumeSlider", g.globalVolumeSlider},
-      {"effectsVolumeSlider", g.effectsVolumeSlider},
-      {"musicVolumeSlider", g.musicVolumeSlider},
-      {"fieldOfViewSlider", g.fieldOfViewSlider},
-      {"sensitivitySlider", g.sensitivitySlider},
-      {"brightnessSlider", g.brightnessSlider},
       {"controllerCheckBox", g.controllerCheckBox},
       {"renderScaleLabel", g.renderScaleLabel},
       {"renderScaleSlider", g.renderScaleSlider},
@@ -99,6 +87,11 @@ BaseUIElement* NamedElement(Game& g, const std::string& name) {
       {"submachineGunIcon", g.submachineGunIcon},
       {"machineGunIcon", g.machineGunIcon},
   };
+  for (const SliderOption& row : kSliderOptions) {
+    const Game::OptionControls& controls = g.optionControls[static_cast<size_t>(row.id)];
+    if (name == std::string(row.key) + "Label") return controls.label;
+    if (name == std::string(row.key) + "Slider") return controls.slider;
+  }
   if (g.shop) {
     const Shop& s = *g.shop;
     const std::map<std::string, BaseUIElement*> shopElements = {
@@ -150,13 +143,8 @@ platform::SoundEffectInstance* NamedSound(Game& g, const std::string& name) {
 }
 
 std::string OptionValue(Game& g, const std::string& name) {
-  const UIManager* ui = g.renderer ? g.renderer->GetUIManager() : nullptr;
-  if (!ui) return "?";
-  const std::map<std::string, float> options = {
-      {"globalVolume", ui->globalVolume}, {"effectsVolume", ui->effectsVolume}, {"musicVolume", ui->musicVolume},
-      {"fieldOfView", ui->fieldOfView},   {"sensitivity", ui->sensitivity},     {"brightness", ui->brightness}};
-  const auto found = options.find(name);
-  return found == options.end() ? "?" : Number(found->second);
+  const SliderOption* row = FindSliderOption(name);
+  return row && g.renderer && g.renderer->GetUIManager() ? Number(g.settings[row->id]) : "?";
 }
 
 // Element fields: visible:, text:, position:, alpha:, value: (sliders),

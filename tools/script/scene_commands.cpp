@@ -103,13 +103,9 @@ std::string Fires(const Game& game) {
 }
 
 BetterSliderElement* NamedSlider(Game& g, const std::string& name) {
-  const std::map<std::string, BetterSliderElement*> sliders = {
-      {"globalVolume", g.globalVolumeSlider}, {"effectsVolume", g.effectsVolumeSlider},
-      {"musicVolume", g.musicVolumeSlider},   {"fieldOfView", g.fieldOfViewSlider},
-      {"sensitivity", g.sensitivitySlider},   {"brightness", g.brightnessSlider},
-      {"renderScale", g.renderScaleSlider}};
-  const auto found = sliders.find(name);
-  return found == sliders.end() ? nullptr : found->second;
+  if (name == "renderScale") return g.renderScaleSlider;
+  const SliderOption* row = FindSliderOption(name);
+  return row ? g.optionControls[static_cast<size_t>(row->id)].slider : nullptr;
 }
 
 // The slider takes the value as a drag would leave it; the next update's
