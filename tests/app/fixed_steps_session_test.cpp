@@ -2,7 +2,9 @@
 // steps of 1/60 s, so at every frame time from 1/120 to 1/5 s the pistol
 // hits robots at any distance, a shot barrel goes off and the boss's gun
 // reaches a standing player; and a seeded wave ends in the same state bit
-// for bit at 60, 30, 20 and 10 frames a second.
+// for bit from 120 to 10 frames a second. The scene is drawn at a third
+// of its size, which the game's rules never see, to keep the many frames
+// cheap.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -36,7 +38,7 @@ class GameTimeScript {
  public:
   GameTimeScript(const Rate& rate, const std::string& fields) : frameMs(rate.frameMs) {
     head = "seed 5\nframetime " + std::to_string(frameMs) + "\nreport " + fields + "\n" + TapKey(0) +
-           ClickAt(1, kStartButton);
+           ClickAt(1, kStartButton) + "0 render-scale 0.33\n";
   }
   int Frame(double seconds) const {
     return kFirstPlayingFrame + static_cast<int>(std::lround(seconds * 1000.0 / frameMs));
@@ -177,35 +179,34 @@ TEST_P(FixedStepsSession, FarShotsHitAndTheBossGunReachesThePlayer) {
 
 using ReportSection = std::map<std::string, std::string>;
 
-// 10 s of a seeded first wave, the player firing the pistol ahead every
-// 0.4 s. The report after the step that ends at 11 s.
+// 20 s of a seeded first wave, the player firing the pistol ahead every
+// 0.4 s. The report after the step that ends at 21 s.
 ReportSection PlaySeededWave(const Rate& rate) {
   GameTimeScript script(rate, "health gold points kills enemies playerPosition gameClock");
   script.At(0.2, "option globalVolume 0");
   script.At(0.2, "set countdown 1");
-  for (double t = 0.4; t < 11.0; t += 0.4) script.Click(t, 0.4);
-  const int last = script.Frame(11.0) - 1;
+  for (double t = 0.4; t < 21.0; t += 0.4) script.Click(t, 0.4);
+  const int last = script.Frame(21.0) - 1;
   script.AtFrame(last, "dump");
   script.AtFrame(last + 1, "quit");
   return RunScript(script.Text()).at("frame " + std::to_string(last));
 }
 
-// The same inputs in the same steps give the same game: 60, 30 and 20
+// The same inputs in the same steps give the same game: 120, 60, 30 and 20
 // frames a second against 10. (At 5 frames a second the game starts one
 // second later on the clock, which seeds the spawner, so its wave is
-// another; 120 frames a second, every other frame one step, costs too much
-// drawing for the suite.)
+// another one.)
 class SeededWaveSession : public testing::TestWithParam<Rate> {};
 
 TEST_P(SeededWaveSession, EndsAsItDoesAtTenFramesASecond) {
   const ReportSection reference = PlaySeededWave(kRates[4]);
-  EXPECT_EQ(reference.at("gameClock").substr(0, 5), "11.00");
+  EXPECT_EQ(reference.at("gameClock").substr(0, 5), "21.00");
   EXPECT_NE(reference.at("enemies").substr(0, 2), "0 ") << "robots of the wave are in play";
   EXPECT_NE(reference.at("health"), "500") << "and they fought";
   EXPECT_EQ(PlaySeededWave(GetParam()), reference);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, FixedStepsSession, testing::ValuesIn(kRates), CaseNameFromWhat());
-INSTANTIATE_TEST_SUITE_P(Rates, SeededWaveSession, testing::ValuesIn(kRates + 1, kRates + 4), CaseNameFromWhat());
+INSTANTIATE_TEST_SUITE_P(Rates, SeededWaveSession, testing::ValuesIn(kRates, kRates + 4), CaseNameFromWhat());
 
 }  // namespace
