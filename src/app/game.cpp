@@ -119,9 +119,5 @@ bool Game::Draw() {
   }
   const float worldDt = static_cast<float>(arenaSteps.LastSteps()) * kStepSeconds;
   if (renderScaleChoice.automatic) renderer->renderScale = autoRenderScale.Next(dt * 1000.0);
-  ArenaWorld& w = *world;
-  return renderer->RenderGame(w.player.get(), w.projectiles, w.spawner->GetEnemies(), w.arena->trees, w.pickups,
-                              w.explosiveBarrels, w.freezeBarrels, w.mudPits, w.smokeEffects.Live(),
-                              w.hitEffects.Live(), w.debris, w.barrelFires, w.webEffect.get(), w.poisonEffect.get(),
-                              static_cast<float>(timer.Total()), worldDt);
+  return renderer->RenderGame(*world, static_cast<float>(timer.Total()), worldDt);
 }

@@ -85,6 +85,7 @@ class WaveSpawner {
   Enemy& Spawn(RobotKind kind, float x, float z, PhysicsWorld& physics, platform::AudioEngine* engine);
 
   std::vector<Enemy*>& GetEnemies() { return enemies; }
+  const std::vector<Enemy*>& GetEnemies() const { return enemies; }
   void AddSound(PositionalSound* sound) { sounds.push_back(sound); }
   SoundList& GetSounds() { return sounds; }
 

@@ -13,20 +13,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "effects/debris_burst.h"
-#include "effects/particle_emitter.h"
-#include "enemies/bomb_enemy.h"
+#include "arena_world/arena_world.h"
 #include "gfx/post_process.h"
-#include "player/bullet.h"
-#include "player/player.h"
 #include "player/player_controller.h"
 #include "player/weapon.h"
 #include "scene/near_eye_fading.h"
 #include "scene/renderer.h"
 #include "ui/ui_manager.h"
-#include "world/barrel_fire.h"
-#include "world/barrels.h"
-#include "world/pickup.h"
 
 namespace {
 
@@ -246,7 +239,7 @@ void DrawPickups(const SceneDraw& scene, const std::vector<Pickup*>& pickups) {
   for (Pickup* pickup : pickups) DrawStatic(scene, scene.OpaqueStatic(), *pickup, PickupWorld(*pickup));
 }
 
-void DrawDebris(const SceneDraw& scene, DebrisList& debris, float dt) {
+void DrawDebris(const SceneDraw& scene, const DebrisList& debris, float dt) {
   for (DebrisBurst* burst : debris) {
     burst->Draw(scene.context, scene.OpaqueStatic(), scene.view, scene.projection, scene.lighting);
     burst->Step(dt);
@@ -321,18 +314,16 @@ void DrawPlayer(const SceneDraw& scene, Direct3DContext& d3d, Player& player, co
 }
 
 // Smoke bursts, the player's status effects, the hit sparks, then the rain.
-void DrawParticles(const SceneDraw& scene, const std::vector<ParticleEmitter*>& smokeEffects,
-                   const std::vector<ParticleEmitter*>& hitEffects, ParticleEmitter* webEffect,
-                   ParticleEmitter* poisonEffect, Player& player, RainEmitter& rain, float totalSeconds) {
-  for (ParticleEmitter* smoke : smokeEffects) {
+void DrawParticles(const SceneDraw& scene, const ArenaWorld& world, RainEmitter& rain, float totalSeconds) {
+  for (ParticleEmitter* smoke : world.smokeEffects) {
     DrawEmitter(scene, *smoke);
     smoke->FaceAlong(scene.particleRight);
     smoke->StepBurst(scene.context);
   }
-  DrawStatusEmitter(scene, webEffect);
-  DrawStatusEmitter(scene, poisonEffect);
-  DrawStatusEmitter(scene, player.frostEffect.get());
-  for (ParticleEmitter* hit : hitEffects) DrawStatusEmitter(scene, hit);
+  DrawStatusEmitter(scene, world.webEffect.get());
+  DrawStatusEmitter(scene, world.poisonEffect.get());
+  DrawStatusEmitter(scene, world.player->frostEffect.get());
+  for (ParticleEmitter* hit : world.hitEffects) DrawStatusEmitter(scene, hit);
   rain.Bind(scene.context);
   scene.shaders.particleProgram.Render(scene.context, static_cast<uint32_t>(rain.GetIndexCount()),
                                        xm::Translation(rain.GetPosition()), scene.view, scene.projection,
@@ -343,17 +334,10 @@ void DrawParticles(const SceneDraw& scene, const std::vector<ParticleEmitter*>& 
 
 }  // namespace
 
-bool Renderer::RenderGame(Player* player, const std::vector<Bullet*>& projectiles, const std::vector<Enemy*>& enemies,
-                          const std::vector<GameObject*>& trees, const std::vector<Pickup*>& pickups,
-                          const std::vector<ExplosiveBarrel*>& explosiveBarrels,
-                          const std::vector<FreezeBarrel*>& freezeBarrels, const std::vector<GameObject*>& mudPits,
-                          const std::vector<ParticleEmitter*>& smokeEffects,
-                          const std::vector<ParticleEmitter*>& hitEffects, DebrisList& debris,
-                          const std::vector<std::unique_ptr<BarrelFire>>& fires, ParticleEmitter* webEffect,
-                          ParticleEmitter* poisonEffect, float totalSeconds, float dt) {
+bool Renderer::RenderGame(const ArenaWorld& world, float totalSeconds, float dt) {
   fireClock += kFireClockStep;
   if (fireClock > kFireClockWrap) fireClock = 0.0f;
-  if (!initialized || !player) return true;
+  if (!initialized) return true;
   static const FrameProbe kNoProbe;
   const FrameProbe& probe = frameProbe ? *frameProbe : kNoProbe;
   gpu::DeviceContext* context = d3d->GetDeviceContext();
@@ -379,39 +363,41 @@ bool Renderer::RenderGame(Player* player, const std::vector<Bullet*>& projectile
                   glm::normalize(glm::vec3(eyeToWorld[2]))};
 
   if (!probe.floorOnly) {
+    Player& player = *world.player;
+    const std::vector<Enemy*>& enemies = world.spawner->GetEnemies();
     frustum->Rebuild(kFrustumFar, d3d->projectionMatrix, frustumView);
-    const xm::mat4 playerWorld = PlacePlayerCamera(debugCameraActive, *freeCamera, *playerCamera, baseWorld, *player);
+    const xm::mat4 playerWorld = PlacePlayerCamera(debugCameraActive, *freeCamera, *playerCamera, baseWorld, player);
     const float playerOpacity = debugCameraActive ? 1.0f : PlayerOpacity(playerCamera->distance);
-    if (playerOpacity == 1.0f) DrawPlayer(scene, *d3d, *player, playerWorld, webOverlayTexture.get(), 1.0f);
+    if (playerOpacity == 1.0f) DrawPlayer(scene, *d3d, player, playerWorld, webOverlayTexture.get(), 1.0f);
     if (debugDrawActive) {
-      debugLines.AddBox(player->hurtBox.center, player->hurtBox.halfExtents);
+      debugLines.AddBox(player.hurtBox.center, player.hurtBox.halfExtents);
       debugLines.Draw(context, shaders->debugLineProgram, xm::mat4(1.0f), view, d3d->projectionMatrix);
     }
     probe.Mark("player and gun");
-    DrawEnemies(scene, enemies, *player, webbedTexture.get(), false);
+    DrawEnemies(scene, enemies, player, webbedTexture.get(), false);
     probe.Mark("robots");
-    DrawTrees(scene, trees);
+    DrawTrees(scene, world.arena->trees);
     probe.Mark("trees");
-    DrawDebris(scene, debris, dt);
-    DrawFixedObjects(scene, explosiveBarrels);
-    DrawFixedObjects(scene, freezeBarrels);
-    DrawPickups(scene, pickups);
-    DrawFixedObjects(scene, mudPits, kDrawnFloorHeight);
+    DrawDebris(scene, world.debris, dt);
+    DrawFixedObjects(scene, world.explosiveBarrels);
+    DrawFixedObjects(scene, world.freezeBarrels);
+    DrawPickups(scene, world.pickups);
+    DrawFixedObjects(scene, world.mudPits, kDrawnFloorHeight);
     probe.Mark("debris, barrels, pickups, mud");
     DrawFixedScene(scene, *ground, *background, *escapePods);
     probe.Mark("ground, background, pods");
     DrawSky(scene, *d3d, *sky);
     probe.Mark("sky");
-    if (playerOpacity < 1.0f) DrawPlayer(scene, *d3d, *player, playerWorld, webOverlayTexture.get(), playerOpacity);
-    DrawEnemies(scene, enemies, *player, webbedTexture.get(), true);
+    if (playerOpacity < 1.0f) DrawPlayer(scene, *d3d, player, playerWorld, webOverlayTexture.get(), playerOpacity);
+    DrawEnemies(scene, enemies, player, webbedTexture.get(), true);
     probe.Mark("faded near the eye");
-    DrawBullets(scene, projectiles);
+    DrawBullets(scene, world.projectiles);
     DrawFreezeEffects(scene, *d3d, enemies);
-    DrawDecoy(scene, *player, dt);
+    DrawDecoy(scene, player, dt);
     probe.Mark("bullets, frost, decoy");
-    DrawParticles(scene, smokeEffects, hitEffects, webEffect, poisonEffect, *player, rainEmitter, totalSeconds);
+    DrawParticles(scene, world, rainEmitter, totalSeconds);
     probe.Mark("particles and rain");
-    if (!DrawFires(fires, *player, view)) return false;
+    if (!DrawFires(world.barrelFires, player, view)) return false;
     probe.Mark("fires");
   }
 

@@ -19,7 +19,6 @@
 #include <memory>
 #include <vector>
 
-#include "effects/debris_burst.h"
 #include "effects/rain_emitter.h"
 #include "gfx/camera.h"
 #include "gfx/debug_renderer.h"
@@ -42,15 +41,10 @@
 namespace platform {
 class Window;
 }
+class ArenaWorld;
 class BarrelFire;
-class Bullet;
-class Enemy;
-class ExplosiveBarrel;
 class FireVisual;
-class FreezeBarrel;
 class InputState;
-class ParticleEmitter;
-class Pickup;
 class Player;
 class UIManager;
 
@@ -79,19 +73,13 @@ class Renderer {
               int width, int height, bool gamePadControl);
   bool FreeCameraActive() const { return debugCameraActive; }
 
-  // The playing frame: the arena into the scene target, the brightness pass,
-  // the HUD (not with the free camera), then presents. The lists are the
-  // game's copies and are not changed; the bursts and emitters are stepped
-  // once after their draw. totalSeconds moves the rain, dt the decoy and the
+  // The playing frame: the arena world into the scene target, the
+  // brightness pass, the HUD (not with the free camera), then presents. The
+  // world's lists are not changed; its bursts and emitters are stepped once
+  // after their draw. totalSeconds moves the rain, dt the decoy and the
   // debris; every call moves the fire clock on. True unless a fire draw
   // fails: the frame then ends there and nothing is presented.
-  bool RenderGame(Player* player, const std::vector<Bullet*>& projectiles, const std::vector<Enemy*>& enemies,
-                  const std::vector<GameObject*>& trees, const std::vector<Pickup*>& pickups,
-                  const std::vector<ExplosiveBarrel*>& explosiveBarrels,
-                  const std::vector<FreezeBarrel*>& freezeBarrels, const std::vector<GameObject*>& mudPits,
-                  const std::vector<ParticleEmitter*>& smokeEffects, const std::vector<ParticleEmitter*>& hitEffects,
-                  DebrisList& debris, const std::vector<std::unique_ptr<BarrelFire>>& fires,
-                  ParticleEmitter* webEffect, ParticleEmitter* poisonEffect, float totalSeconds, float dt);
+  bool RenderGame(const ArenaWorld& world, float totalSeconds, float dt);
   // Every state but Playing: the UI through the brightness pass, then the
   // pause preview (showPausePreview) and the shop's preview (a number other
   // than 0), then presents. Always true: a pass that cannot be drawn is left

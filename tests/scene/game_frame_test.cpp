@@ -1,5 +1,5 @@
-// The playing frame on real pixels: a real player and arena drawn through
-// RenderGame. Each case hides one model (swaps in an empty one) and looks at
+// The playing frame on real pixels: a real arena world, its hazards cleared,
+// drawn through RenderGame. Each case hides one model (swaps in an empty one) and looks at
 // where the picture changed. With GEARWRACK_DOCS_DIR set, the plain frame is
 // also written there as game-frame.png.
 #include <algorithm>
@@ -8,17 +8,13 @@
 #include <numbers>
 #include <string>
 
+#include "arena_world/arena_world.h"
 #include "enemies/target.h"
 #include "gfx/model.h"
 #include "platform/image_png.h"
 #include "platform/scripted_input.h"
-#include "player/player.h"
 #include "player/player_controller.h"
-#include "player/player_setup.h"
 #include "renderer_session.h"
-#include "world/arena.h"
-#include "world/barrel_fire.h"
-#include "world/physics_world.h"
 
 namespace {
 
@@ -27,17 +23,13 @@ class GameFrame : public RendererSession {
   void SetUp() override {
     RendererSession::SetUp();
     Ui().GetCursorImage()->SetVisible(false);
-    gpu::Device* device = renderer->GetContext()->GetDevice();
-    player = SetUpPlayer(physics, device, nullptr);
-    ASSERT_NE(player, nullptr);
-    arena.PlantTrees(physics, device);
-    arena.RaiseBounds(physics);
+    world = std::make_unique<ArenaWorld>(renderer->GetContext()->GetDevice(), nullptr, VolumeSettings{});
+    RemoveHazards({world->explosiveBarrels, world->freezeBarrels, world->mudPits}, *world->physics);
+    player = world->player.get();
   }
   void TearDown() override {
     if (badge) badge->SetVisible(false);
-    arena.RemoveTrees(physics);
-    arena.RemoveBounds(physics);
-    if (player) ReleasePlayer(physics, *player);
+    world.reset();
     renderer->GetPlayerCamera()->yaw = 0.0f;
     RendererSession::TearDown();
   }
@@ -45,12 +37,16 @@ class GameFrame : public RendererSession {
   // Two frames, so the camera placed by the first is the one the second
   // draws with; returns the second. The body faces where the camera looks,
   // as the player controller leaves it.
+  // The robots stay the caller's: they are listed in the world only while
+  // the frames draw.
   std::vector<uint8_t> Render(const std::vector<Enemy*>& enemies = {}) {
+    std::vector<Enemy*>& listed = world->spawner->GetEnemies();
+    listed = enemies;
     for (int i = 0; i < 2; ++i) {
       player->body->renderRotation = glm::mat3(xm::RotationY(FacingAngle(*renderer->GetPlayerCamera())));
-      EXPECT_TRUE(renderer->RenderGame(player.get(), {}, enemies, arena.trees, {}, {}, {}, {}, {}, {}, debris, {}, nullptr,
-                                       nullptr, 1.0f + static_cast<float>(i), 1.0f / 60.0f));
+      EXPECT_TRUE(renderer->RenderGame(*world, 1.0f + static_cast<float>(i), 1.0f / 60.0f));
     }
+    listed.clear();
     return frame;
   }
   // The frame with `model` replaced by an empty one, put back afterwards.
@@ -88,10 +84,8 @@ class GameFrame : public RendererSession {
     return change;
   }
 
-  PhysicsWorld physics;
-  Arena arena;
-  DebrisList debris;
-  std::unique_ptr<Player> player;
+  std::unique_ptr<ArenaWorld> world;
+  Player* player = nullptr;
   BetterImageElement* badge = nullptr;
 };
 
