@@ -3,10 +3,14 @@
 // Elements are owned by the UIManager and live until its Shutdown; pages
 // keep plain pointers to them. position is the top-left corner in layout
 // pixels. color and visible are the state every element kind shares;
-// elements are created hidden unless their factory says otherwise.
+// elements are created hidden unless their factory says otherwise. name is
+// "page.element" (e.g. "mainMenu.start"), given by the page that makes the
+// element; elements nobody looks up may stay unnamed.
 // Buttons, check boxes and sliders can also take the keyboard and pad focus
 // of a FocusRing (focus_ring.h); the ring sets inFocusRing and focused.
 #pragma once
+
+#include <string>
 
 #include "input/input_state.h"
 #include "platform/input_devices.h"
@@ -43,6 +47,7 @@ class BaseUIElement {
   UIColor color = kWhite;
   bool visible = false;
   bool inFocusRing = false, focused = false;
+  std::string name;
 };
 
 // The mouse as the window messages left it: the cursor position and the

@@ -12,3 +12,11 @@ inline float StepBlink(float& alpha, bool& rising, float dt) {
   }
   return alpha;
 }
+
+// One blink shared by several prompts: each prompt it is applied to moves
+// the same swing on, so prompts on screen together blink in step.
+struct SharedBlink {
+  float alpha = 0.5f;
+  bool rising = true;
+  float Step(float dt) { return StepBlink(alpha, rising, dt); }
+};

@@ -49,6 +49,7 @@ bool UIManager::Initialize(const InputState* inputState, gpu::Device* gpuDevice,
   cursorImage->visible = true;
   cursorImage->SetTexture("DrawingStuff/NewCursor.dds");
   cursorImage->SetSize(25, 32);
+  cursorImage->name = "ui.cursorImage";
   LoadFonts();
   return true;
 }
@@ -82,6 +83,7 @@ void UIManager::LoadFonts() {
 }
 
 void UIManager::Shutdown() {
+  pages.clear();
   elements.clear();
   cursorImage.reset();
   for (auto* texture : {&checkBoxTexture, &checkBoxHoverTexture, &checkMarkTexture, &sliderTrackTexture,
@@ -93,6 +95,23 @@ void UIManager::Shutdown() {
 const SpriteFont* UIManager::GetFont(const std::string& key) {
   const auto found = fonts.find(key);
   return found == fonts.end() ? nullptr : found->second.get();
+}
+
+BaseUIElement* UIManager::Find(std::string_view name) const {
+  const auto named = [name](const BaseUIElement& element) {
+    const std::string_view full = element.name;
+    const size_t dot = full.find('.');
+    return !full.empty() && (full == name || (dot != std::string_view::npos && full.substr(dot + 1) == name));
+  };
+  if (cursorImage && named(*cursorImage)) return cursorImage.get();
+  for (const auto& element : elements)
+    if (named(*element)) return element.get();
+  return nullptr;
+}
+
+const ElementList* UIManager::FindPage(const std::string& pageName) const {
+  const auto found = pages.find(pageName);
+  return found == pages.end() ? nullptr : &found->second;
 }
 
 template <class Element>

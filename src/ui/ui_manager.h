@@ -9,11 +9,17 @@
 // depth test and every sprite at depth 0, the first sprite to reach a pixel
 // stays in front. Fonts and shared textures that fail to load are reported
 // in an error box; the elements that need them then draw without them.
+//
+// Elements are found by their "page.element" name, and pages (named lists
+// of elements shown and hidden together) are kept here by page name, so
+// the screens and the script runner's report reach them the same way. The
+// lists hold pointers into the element list and go with it at Shutdown.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/button_element.h"
@@ -21,6 +27,14 @@
 #include "ui/image_element.h"
 #include "ui/slider_element.h"
 #include "ui/text_element.h"
+
+// One page's elements, shown and hidden together. The first element is the
+// one whose visibility tells whether the page is showing.
+using ElementList = std::vector<BaseUIElement*>;
+inline bool IsShown(const ElementList& page) { return !page.empty() && page.front()->IsVisible(); }
+inline void ShowElements(const ElementList& page, bool show) {
+  for (BaseUIElement* element : page) element->SetVisible(show);
+}
 
 class UIManager {
  public:
@@ -54,6 +68,13 @@ class UIManager {
   void DrawCursor(SpriteBatch& batch);
   void Draw(SpriteBatch& batch);
 
+  // The element of that full name, else the one whose part after the
+  // page's dot is name (the pages keep those parts unique); null when none.
+  BaseUIElement* Find(std::string_view name) const;
+  // The page's list, made empty on first use; FindPage gives null instead.
+  ElementList& Page(const std::string& pageName) { return pages[pageName]; }
+  const ElementList* FindPage(const std::string& pageName) const;
+
   const std::vector<std::unique_ptr<BaseUIElement>>& Elements() const { return elements; }
   BetterImageElement* GetCursorImage() { return cursorImage.get(); }
 
@@ -72,5 +93,6 @@ class UIManager {
 
   std::vector<std::unique_ptr<BaseUIElement>> elements;  // front-most first
   std::map<std::string, std::unique_ptr<SpriteFont>> fonts;
+  std::map<std::string, ElementList> pages;
   std::unique_ptr<BetterImageElement> cursorImage;
 };
