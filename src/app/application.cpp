@@ -97,7 +97,7 @@ bool Application::Frame() {
     fpsReadout = "FPS: " + std::to_string(static_cast<int>(framesPerSecond));
     if (fpsText) fpsText->SetText(fpsReadout);
   }
-  game->Update(clientWidth, clientHeight);
+  game->Update();
   platform::WindowRect rect;
   if (window->GetWindowRect(rect)) {
     clientWidth = rect.right - rect.left;

@@ -1,7 +1,10 @@
 #include "app/game.h"
 
+#include <utility>
+
 #include "app/save_file.h"
 #include "arena_world/arena_world.h"
+#include "input/input_map.h"
 #include "platform/user_folders.h"
 #include "player/shop.h"
 #include "ui/ui_errors.h"
@@ -29,9 +32,10 @@ bool Game::Initialize(int layoutWidth, int layoutHeight, platform::Window& windo
     shop = std::make_unique<Shop>(&UI(), UI().device, [this] { return Volumes(); });
     shop->Initialize(width, height, sounds.audioEngine.get());
     cursorImage = UI().GetCursorImage();
-    BuildSplash();
+    BuildScreenContext();
+    screens.splash = std::make_unique<SplashScreen>(*screenContext);
     BuildMainMenu();
-    BuildCredits();
+    screens.credits = std::make_unique<CreditsScreen>(*screenContext, mainMenuElements);
     BuildPauseMenu();
     BuildOptions();
     BuildGameOver();
@@ -49,19 +53,19 @@ void Game::Shutdown() {
   if (state == GameState::Options && controllerCheckBox) KeepSettings();
   // A game still running when the window closes leaves no statistics file.
   if (WorldExists()) ReleaseWorld();
+  screens = {};
+  screenContext.reset();
   if (renderer) {
     renderer->Shutdown();
     renderer.reset();
     graphics = nullptr;
   }
   input.reset();
-  firstLogo = secondLogo = nullptr;
   if (shop) shop->Teardown();
   shop.reset();
   cursorImage = nullptr;
   for (ElementList* page : {&mainMenuElements, &pauseElements, &hudElements, &hitIndicatorElements,
-                            &gameOverElements, &optionsElements, &bossBarElements, &creditsElements,
-                            &glossaryElements})
+                            &gameOverElements, &optionsElements, &bossBarElements, &glossaryElements})
     page->clear();
   gamePad.reset();
   sounds.Shutdown();
@@ -80,6 +84,8 @@ GameState Game::SetState(GameState newState) {
   return previousState;
 }
 
+bool Game::EscapeHeld() const { return input->IsKeyDown(keys::Escape); }
+
 bool Game::MouseTurnsCamera() const {
   return state == GameState::Playing && WorldExists() && controllerCheckBox && !controllerCheckBox->IsChecked();
 }
@@ -89,22 +95,45 @@ VolumeSettings Game::Volumes() const {
                         settings[OptionId::MusicVolume]};
 }
 
-void Game::Update(int, int) {
+void Game::BuildScreenContext() {
+  screenContext.reset(new ScreenContext{UI(), sounds, *input, padState, gamePadTracker, blink,
+                                        [this](GameState newState) { SetState(newState); },
+                                        [this] { PlayClick(); }, width, height});
+}
+
+void Game::Update() {
   const GameState before = state;
   const float dt = RunPrologue();
+  SwitchScreens();
+  if (Screen* screen = screens.Of(state)) {
+    screen->Update(dt);
+  } else {
+    UpdateOwnState(dt);
+  }
+  if (before == GameState::Options && state != GameState::Options) KeepSettings();
+}
+
+// The first update in a new state, after the prologue (whose buttons may
+// have changed the state), leaves the old state's screen and enters the
+// new one's.
+void Game::SwitchScreens() {
+  if (state == enteredState) return;
+  if (Screen* left = screens.Of(enteredState)) left->Leave(state);
+  const GameState from = std::exchange(enteredState, state);
+  if (Screen* entered = screens.Of(state)) entered->Enter(from);
+}
+
+void Game::UpdateOwnState(float dt) {
   switch (state) {
-    case GameState::Splash: UpdateSplash(dt); break;
     case GameState::MainMenu: UpdateMainMenu(); break;
     case GameState::Options: UpdateOptions(); break;
     case GameState::Glossary: UpdateGlossary(); break;
-    case GameState::Credits: UpdateCredits(dt); break;
     case GameState::Paused: UpdatePaused(dt); break;
     case GameState::Playing: UpdatePlaying(dt); break;
     case GameState::Shop: UpdateShop(dt); break;
     case GameState::GameOver: UpdateGameOver(); break;
     default: FatalUIError("CRITICAL! Game State Not Set");
   }
-  if (before == GameState::Options && state != GameState::Options) KeepSettings();
 }
 
 // The playing frame draws the world, its animations moved by the game time

@@ -24,6 +24,8 @@
 #include "app/frame_timer.h"
 #include "app/game_state.h"
 #include "app/high_scores.h"
+#include "app/page_builder.h"
+#include "app/screens.h"
 #include "app/settings_file.h"
 #include "app/step_input.h"
 #include "audio/sound_bank.h"
@@ -43,10 +45,6 @@ class Player;
 class Shop;
 struct CombatWorld;
 
-// One page's elements, shown and hidden together. The first element is the
-// one whose visibility tells whether the page is showing.
-using ElementList = std::vector<BaseUIElement*>;
-
 class Game {
  public:
   Game();
@@ -63,7 +61,7 @@ class Game {
   // mouse then turns the camera and the window captures it (relative mode).
   // Everywhere else the cursor follows the pointer and the pad.
   bool MouseTurnsCamera() const;
-  void Update(int windowWidth, int windowHeight);
+  void Update();
   bool Draw();
 
   // Show/hide, one per element list: true when every element of the list
@@ -75,9 +73,7 @@ class Game {
   bool ShowGameOver(bool show);
   bool ShowOptions(bool show);
   bool ShowBossBar(bool show);
-  bool ShowCredits(bool show);
   bool ShowGlossary(bool show);  // always true
-  static bool IsShown(const ElementList& page) { return !page.empty() && page.front()->IsVisible(); }
 
   // The arena world of one game (world_setup.cpp, world_teardown.cpp): built
   // by the main menu's Start, taken down by the Main Menu buttons. Shutdown
@@ -136,8 +132,7 @@ class Game {
   std::unique_ptr<platform::Mouse> mouse;
   platform::MouseButtonStateTracker mouseTracker;
   float reloadSpin = 0.0f;
-  float blinkAlpha = 0.5f;
-  bool blinkRising = true;
+  SharedBlink blink;  // the prompts' blink, shared by every page
   std::vector<HighScoreEntry> highScores;
   FrameTimer timer;
   FixedSteps arenaSteps;       // the playing frames' steps; restarted with each game
@@ -147,31 +142,23 @@ class Game {
   std::unique_ptr<Shop> shop;  // with the UIManager only; its pointers follow the UIManager's rules
   std::unique_ptr<InputState> input;
   int32_t width = 0, height = 0;
-  float creditsTimer = 0.0f;
   bool roundCleared = true;
   float countdown = 5.0f;
   uint32_t round = 0;
-  float splashTimer = 0.0f;
-  float firstLogoEnd = 3.0f, secondLogoEnd = 6.0f;
   float countdownTick = 1.0f;
 
   ElementList mainMenuElements, pauseElements, hudElements, hitIndicatorElements, gameOverElements, optionsElements,
-      bossBarElements, creditsElements, glossaryElements;
+      bossBarElements, glossaryElements;
 
-  // Splash (no list: the logos take turns).
-  BetterImageElement* firstLogo = nullptr;
-  BetterImageElement* secondLogo = nullptr;
-  BetterTextElement* splashSkipText = nullptr;
+  std::unique_ptr<ScreenContext> screenContext;  // with the UIManager only, like the screens
+  Screens screens;
+  GameState enteredState = GameState::None;  // the state whose screen was last entered
   // Main menu.
   BetterButtonElement* startButton = nullptr;
   BetterButtonElement* glossaryButton = nullptr;
   BetterButtonElement* optionsButton = nullptr;
   BetterButtonElement* creditsButton = nullptr;
   BetterButtonElement* quitButton = nullptr;
-  // Credits: the title and the text scroll.
-  BetterTextElement* creditsTitle = nullptr;
-  BetterTextElement* creditsText = nullptr;
-  BetterTextElement* creditsSkipText = nullptr;
   // Pause menu.
   BetterButtonElement* resumeButton = nullptr;
   BetterButtonElement* pauseOptionsButton = nullptr;
@@ -248,9 +235,8 @@ class Game {
   UIManager& UI() { return *renderer->GetUIManager(); }
 
   // Pages, built once by Initialize in this order.
-  void BuildSplash();
+  void BuildScreenContext();
   void BuildMainMenu();
-  void BuildCredits();
   void BuildPauseMenu();
   void BuildOptions();
   // The options page's "Render scale" slider and "Auto" box
@@ -267,6 +253,7 @@ class Game {
   void BuildGlossary();
 
   // Element helpers shared by the pages.
+  PageBuilder UnnamedElements();
   BetterTextElement* AddText(ElementList* page, UIPoint position, const std::string& text, const std::string& font,
                              UIColor color = kWhite);
   BetterImageElement* AddImage(ElementList* page, UIPoint position, const std::string& file);
@@ -290,13 +277,13 @@ class Game {
   // Shows the error box for a page that did not take its new visibility.
   static void Expect(bool pageTookVisibility, const char* error);
 
-  void UpdateSplash(float dt);
+  void SwitchScreens();
+  void UpdateOwnState(float dt);
   void UpdateMainMenu();
   void ShowMainMenuAgain();
-  void ReturnFrom(const ElementList& page, bool (Game::*show)(bool), const char* error);
+  void ReturnFrom(const ElementList& page);
   void UpdateOptions();
   void UpdateGlossary();
-  void UpdateCredits(float dt);
   void UpdatePlaying(float frameSeconds);
   bool RunArenaStep(const StepInput& controls);
   StepInput ReadStepInput(bool withPresses) const;
@@ -318,8 +305,6 @@ class Game {
   void HideArenaOverlays();
   void KeepTheScore();
   void ReleaseWorld();
-  void LeaveCredits();
-  void PlaceCredits(int32_t scrolled);
   bool EscapeHeld() const;
   static bool Pressed(platform::ButtonState button) { return button == platform::ButtonState::PRESSED; }
 };

@@ -11,7 +11,7 @@ float Game::RunPrologue() {
   const float dt = static_cast<float>(timer.Delta());
   padState = gamePad ? gamePad->GetState(0) : platform::GamePad::State{};
   gamePadTracker.Update(padState);
-  if (padState.connected && splashSkipText->GetText() != "Press Start to Skip") UseGamepadWording();
+  if (padState.connected && !padSeen) UseGamepadWording();
   UI().UpdateElements(padState, gamePadTracker);
   StoreMovedOptions();
   if (cursorImage) cursorImage->SetPosition(CursorPoint(*input));
@@ -27,8 +27,7 @@ float Game::RunPrologue() {
 // and the "Controller:" box takes the kept choice (checked by default).
 void Game::UseGamepadWording() {
   padSeen = true;
-  splashSkipText->SetText("Press Start to Skip");
-  creditsSkipText->SetText("Press Start to Skip");
+  screens.ForEach([](Screen& screen) { screen.UseGamepadWording(); });
   shopPromptText->SetText("Press B to Enter the Shop");
   if (shop) shop->UseGamepadWording();
   decoyKeyText->SetText("Y");
@@ -53,4 +52,4 @@ void Game::PutCursorAt(int x, int y) {
 }
 
 // Blinking prompts swing their alpha between 0.5 and 1 at one unit a second.
-void Game::Blink(BaseUIElement& element, float dt) { element.color.a = StepBlink(blinkAlpha, blinkRising, dt); }
+void Game::Blink(BaseUIElement& element, float dt) { element.color.a = blink.Step(dt); }

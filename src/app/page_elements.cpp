@@ -1,7 +1,8 @@
-// The element helpers every page is built with. Each creates one hidden
-// element through the UIManager and, given a page, appends it to the list.
+// The element helpers the pages the Game still builds itself use: each
+// makes one hidden, unnamed element through a PageBuilder and, given a
+// page, appends it to that list.
 #include "app/game.h"
-#include "ui/button_faces.h"
+#include "app/page_builder.h"
 
 namespace {
 
@@ -13,42 +14,29 @@ Element* Append(ElementList* page, Element* element) {
 
 }  // namespace
 
+PageBuilder Game::UnnamedElements() { return PageBuilder(UI(), "", [this] { PlayClick(); }).Unlisted(); }
+
 BetterTextElement* Game::AddText(ElementList* page, UIPoint position, const std::string& text,
                                  const std::string& font, UIColor color) {
-  return Append(page, UI().CreateText(position, text, color, font, false));
+  return Append(page, UnnamedElements().Text("", position, text, font, color));
 }
 
 BetterImageElement* Game::AddImage(ElementList* page, UIPoint position, const std::string& file) {
-  return Append(page, UI().CreateImage(position, file, kWhite, 0, UI().device));
+  return Append(page, UnnamedElements().Image("", position, file));
 }
 
 BetterImageElement* Game::AddImage(ElementList* page, UIPoint position, const std::string& file, UIPoint size,
                                    UIColor color) {
-  BetterImageElement* image = AddImage(page, position, file);
-  image->SetSize(size);
-  image->SetColor(color);
-  return image;
+  return Append(page, UnnamedElements().Image("", position, file, size, color));
 }
 
 BetterButtonElement* Game::AddButton(ElementList* page, UIPoint position, const std::string& caption,
                                      std::function<void()> action, std::function<void()> afterClick) {
-  BetterButtonElement* button = UI().CreateButton(position, kWhite, UI().device, caption, kWhite, "Coalition_22");
-  for (int face = 0; face < 3; ++face) button->SetStateTexture(face, kButtonFaces[face]);
-  button->SetSize({400, 120});
-  button->onClick = [this, action = std::move(action), afterClick = std::move(afterClick)] {
-    action();
-    PlayClick();
-    if (afterClick) afterClick();
-  };
-  return Append(page, button);
+  return Append(page, UnnamedElements().Button("", position, caption, std::move(action), std::move(afterClick)));
 }
 
 BetterSliderElement* Game::AddSlider(UIPoint position, float value) {
-  BetterSliderElement* slider = UI().CreateSlider(position, kWhite, this);
-  slider->SetTrackSize(400, 20);
-  slider->SetKnobSize(80, 80);
-  slider->SetValue(value);
-  return Append(&optionsElements, slider);
+  return Append(&optionsElements, UnnamedElements().Slider("", position, value, this));
 }
 
 void Game::PlayClick() { sounds.PlayClick(Volumes()); }

@@ -21,7 +21,6 @@ bool Game::ShowHitIndicators(bool show) { return SetListVisible(hitIndicatorElem
 bool Game::ShowGameOver(bool show) { return SetListVisible(gameOverElements, show); }
 bool Game::ShowOptions(bool show) { return SetListVisible(optionsElements, show); }
 bool Game::ShowBossBar(bool show) { return SetListVisible(bossBarElements, show); }
-bool Game::ShowCredits(bool show) { return SetListVisible(creditsElements, show); }
 
 bool Game::ShowHud(bool show) {
   if (reticle) reticle->SetVisible(show);

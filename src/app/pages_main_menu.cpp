@@ -1,13 +1,6 @@
-// The splash logos with their skip text, and the main menu.
+// The main menu.
 #include "app/game.h"
 #include "app/page_layout.h"
-
-void Game::BuildSplash() {
-  const float w = static_cast<float>(width);
-  firstLogo = AddImage(nullptr, {0, 0}, "DrawingStuff/Kestrel_Logo.dds", {width, height});
-  secondLogo = AddImage(nullptr, {0, 0}, "DrawingStuff/Umbralogo_solid.dds", {width, height});
-  splashSkipText = AddText(nullptr, {Trunc(w / 2 + 550), 1050}, "Press Escape to Skip", "Coalition_18");
-}
 
 // On screen, top to bottom: Start, Options, Credits, Glossary, Quit.
 void Game::BuildMainMenu() {

@@ -1,19 +1,6 @@
-// The scrolling credits and the pause menu.
-#include "app/credits_text.h"
+// The pause menu.
 #include "app/game.h"
 #include "app/page_layout.h"
-
-// Title and text start below the bottom edge; the credits state scrolls them.
-void Game::BuildCredits() {
-  const float w = static_cast<float>(width);
-  ElementList* page = &creditsElements;
-  creditsTitle = AddText(page, {0, 0}, "GEARWRACK", "Coalition_72");
-  creditsText = AddText(page, {0, 0}, "Credits", "Coalition_24");
-  creditsText->SetText(BuildCreditsText());
-  PlaceCredits(0);
-  creditsSkipText = AddText(page, {Trunc(w / 2 + 500), 1050}, "Press Escape to Skip", "Coalition_18");
-  AddImage(page, {0, 0}, "DrawingStuff/NewMainMenuBackground2.dds");
-}
 
 void Game::BuildPauseMenu() {
   const float w = static_cast<float>(width), h = static_cast<float>(height);

@@ -6,9 +6,6 @@
 void Game::UpdateMainMenu() {
   switch (previousState) {
     case GameState::Splash:
-      firstLogo->SetVisible(false);
-      secondLogo->SetVisible(false);
-      splashSkipText->SetVisible(false);
       if (!IsShown(mainMenuElements)) {
         ShowMainMenu(true);
         PlayLooped(sounds.menuMusic);
@@ -26,7 +23,7 @@ void Game::UpdateMainMenu() {
       ShowMainMenuAgain();
       break;
     case GameState::Options:
-      ReturnFrom(optionsElements, &Game::ShowOptions, "Failed To Hide Options Menu For Main Menu");
+      ReturnFrom(optionsElements);
       break;
     case GameState::GameOver:
       if (IsShown(hudElements)) Expect(ShowHud(false), "Failed To Disable Player UI for main menu");
@@ -42,10 +39,10 @@ void Game::UpdateMainMenu() {
       ShowMainMenuAgain();
       break;
     case GameState::Credits:
-      ReturnFrom(creditsElements, &Game::ShowCredits, "Failed To Hide Credits Menu For Main Menu");
+      ReturnFrom(UI().Page("credits"));
       break;
     case GameState::Glossary:
-      ReturnFrom(glossaryElements, &Game::ShowGlossary, "Failed To Hide Help Menu For Main Menu");
+      ReturnFrom(glossaryElements);
       break;
     default: break;  // the main menu is not shown again
   }
@@ -61,10 +58,10 @@ void Game::ShowMainMenuAgain() {
 }
 
 // Back from a page of the menu itself: that page goes, the music starts.
-void Game::ReturnFrom(const ElementList& page, bool (Game::*show)(bool), const char* error) {
+void Game::ReturnFrom(const ElementList& page) {
   if (IsShown(page)) {
     PlayLooped(sounds.menuMusic);
-    Expect((this->*show)(false), error);
+    ShowElements(page, false);
   }
   ShowMainMenuAgain();
 }

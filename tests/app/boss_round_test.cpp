@@ -36,7 +36,7 @@ class BossRound : public ::testing::Test {
   Game& game() { return *app.game; }
   void Frame() {
     clock.Advance(kFrameSeconds);
-    game().Update(1920, 1080);
+    game().Update();
   }
   int FillWidth() const { return static_cast<int>(app.game->bossBarFill->GetSize().x); }
   int BackWidth() const { return static_cast<int>(app.game->bossBarBack->GetSize().x); }
@@ -52,7 +52,7 @@ TEST_F(BossRound, TheBarFollowsTheBossAndItsKillPaysOnceAndClearsTheRound) {
   auto& boss = static_cast<Boss&>(game().world->spawner->Spawn(
       RobotKind::SpiderBoss, 0.0f, 45.0f, *game().world->physics, game().sounds.audioEngine.get()));
   Frame();
-  EXPECT_TRUE(Game::IsShown(game().bossBarElements));
+  EXPECT_TRUE(IsShown(game().bossBarElements));
   EXPECT_EQ(FillWidth(), BackWidth());
 
   boss.health = static_cast<float>(boss.maxHealth) / 3.0f;
@@ -67,7 +67,7 @@ TEST_F(BossRound, TheBarFollowsTheBossAndItsKillPaysOnceAndClearsTheRound) {
   EXPECT_EQ(game().world->player->gold - gold, 100);
   EXPECT_TRUE(game().roundCleared);
   EXPECT_TRUE(game().shopPromptText->IsVisible());
-  EXPECT_FALSE(Game::IsShown(game().bossBarElements)) << "no boss, no bar";
+  EXPECT_FALSE(IsShown(game().bossBarElements)) << "no boss, no bar";
 }
 
 TEST_F(BossRound, TheBarShowsOnlyOnBossRoundsWithTheBossInFront) {
@@ -85,13 +85,13 @@ TEST_F(BossRound, TheBarShowsOnlyOnBossRoundsWithTheBossInFront) {
   for (const Case& c : {Case{6, true}, Case{7, false}, Case{0, false}, Case{9, true}}) {
     game().round = c.round;
     Frame();
-    EXPECT_EQ(Game::IsShown(game().bossBarElements), c.shown) << "round " << c.round;
+    EXPECT_EQ(IsShown(game().bossBarElements), c.shown) << "round " << c.round;
   }
   game().world->spawner->DestroyAll(*game().world->physics);
   spawn(RobotKind::Melee, 40.0f);
   spawn(RobotKind::SpiderBoss, 0.0f);
   Frame();
-  EXPECT_FALSE(Game::IsShown(game().bossBarElements)) << "a robot in front of the boss";
+  EXPECT_FALSE(IsShown(game().bossBarElements)) << "a robot in front of the boss";
 }
 
 }  // namespace

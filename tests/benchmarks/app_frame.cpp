@@ -86,7 +86,7 @@ struct Bench {
     clock.Advance(seconds);
     game->world->player->health = 500;
     game->countdown = 1000.0f;
-    game->Update(Application::kWidth, Application::kHeight);
+    game->Update();
   }
 
   void KeepSmokeBursts() {

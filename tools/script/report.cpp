@@ -60,12 +60,6 @@ std::string FadedEnemies(Game& g) {
 // The elements and pages a script can ask about by name.
 BaseUIElement* NamedElement(Game& g, const std::string& name) {
   const std::map<std::string, BaseUIElement*> elements = {
-      {"firstLogo", g.firstLogo},
-      {"secondLogo", g.secondLogo},
-      {"splashSkipText", g.splashSkipText},
-      {"creditsTitle", g.creditsTitle},
-      {"creditsText", g.creditsText},
-      {"creditsSkipText", g.creditsSkipText},
       {"controllerCheckBox", g.controllerCheckBox},
       {"renderScaleLabel", g.renderScaleLabel},
       {"renderScaleSlider", g.renderScaleSlider},
@@ -74,7 +68,6 @@ BaseUIElement* NamedElement(Game& g, const std::string& name) {
       {"shopPromptText", g.shopPromptText},
       {"decoyKeyText", g.decoyKeyText},
       {"reticle", g.reticle},
-      {"cursorImage", g.cursorImage},
       {"scoreText", g.scoreText},
       {"highScoreText", g.highScoreText},
       {"scoreNotKeptText", g.scoreNotKeptText},
@@ -101,19 +94,20 @@ BaseUIElement* NamedElement(Game& g, const std::string& name) {
         {"shopBuyButton", s.buyButton}};
     if (const auto found = shopElements.find(name); found != shopElements.end()) return found->second;
   }
-  const auto found = elements.find(name);
-  return found == elements.end() ? nullptr : found->second;
+  if (const auto found = elements.find(name); found != elements.end()) return found->second;
+  const UIManager* ui = g.renderer ? g.renderer->GetUIManager() : nullptr;
+  return ui ? ui->Find(name) : nullptr;
 }
 
 const ElementList* NamedPage(Game& g, const std::string& name) {
   const std::map<std::string, const ElementList*> pages = {
       {"mainMenu", &g.mainMenuElements}, {"pause", &g.pauseElements},     {"hud", &g.hudElements},
       {"hitIndicators", &g.hitIndicatorElements}, {"gameOver", &g.gameOverElements},
-      {"options", &g.optionsElements},   {"bossBar", &g.bossBarElements}, {"credits", &g.creditsElements},
-      {"glossary", &g.glossaryElements}};
+      {"options", &g.optionsElements},   {"bossBar", &g.bossBarElements}, {"glossary", &g.glossaryElements}};
   if (name == "shop" && g.shop) return &g.shop->elements;
-  const auto found = pages.find(name);
-  return found == pages.end() ? nullptr : found->second;
+  if (const auto found = pages.find(name); found != pages.end()) return found->second;
+  const UIManager* ui = g.renderer ? g.renderer->GetUIManager() : nullptr;
+  return ui ? ui->FindPage(name) : nullptr;
 }
 
 // "1" when every element of the page shows, "0" when none does, else "mixed".
@@ -245,8 +239,10 @@ const std::map<std::string, Field>& Fields() {
        }},
       {"mouseLeft", [](Application& a) { return std::to_string(static_cast<int>(a.game->mouseTracker.leftButton)); }},
       {"wheel", [](Application& a) { return std::to_string(a.game->mouse->GetState().scrollWheelValue); }},
-      {"splashTimer", [](Application& a) { return Number(a.game->splashTimer); }},
-      {"creditsTimer", [](Application& a) { return Number(a.game->creditsTimer); }},
+      {"splashTimer",
+       [](Application& a) { return a.game->screens.splash ? Number(a.game->screens.splash->Seconds()) : "?"; }},
+      {"creditsTimer",
+       [](Application& a) { return a.game->screens.credits ? Number(a.game->screens.credits->Seconds()) : "?"; }},
       {"quitRequested", [](Application& a) { return Flag(a.game->quitRequested); }},
       {"world", [](Application& a) { return Flag(a.game->WorldExists()); }},
       {"playerHealth",

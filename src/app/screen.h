@@ -1,0 +1,49 @@
+// A screen: one page of the game and the work it does each update.
+//
+// The Game makes each screen once, after the UIManager exists; the screen
+// builds its page's elements in its constructor (the order in which the
+// screens are made is the pages' draw order). At the first update in a new
+// state the Game leaves the old state's screen and enters the new one,
+// both before that update's own work, so a screen never has to work out
+// its first frame. The element pointers a screen keeps follow the
+// UIManager's rules: valid until the Game's Shutdown. Times are seconds.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "app/game_state.h"
+#include "audio/sound_bank.h"
+#include "input/input_map.h"
+#include "input/input_state.h"
+#include "platform/input_devices.h"
+#include "ui/blink.h"
+#include "ui/ui_manager.h"
+
+class Screen {
+ public:
+  virtual ~Screen() = default;
+
+  virtual void Enter(GameState /*from*/) {}
+  virtual void Leave(GameState /*to*/) {}
+  virtual void Update(float dt) = 0;
+  // Once a pad is seen, prompts name its buttons for the rest of the run.
+  virtual void UseGamepadWording() {}
+};
+
+// What the screens share of the game, handed to each when it is made. The
+// Game owns everything referred to here and outlives its screens.
+struct ScreenContext {
+  UIManager& ui;
+  SoundBank& sounds;
+  InputState& input;
+  const platform::GamePad::State& pad;  // this update's reading of player 0's pad
+  const platform::GamePadButtonStateTracker& padButtons;
+  SharedBlink& blink;
+  std::function<void(GameState)> setState;
+  std::function<void()> playClick;
+  int32_t width = 0, height = 0;
+
+  bool EscapeHeld() const { return input.IsKeyDown(keys::Escape); }
+  static bool Pressed(platform::ButtonState button) { return button == platform::ButtonState::PRESSED; }
+};
