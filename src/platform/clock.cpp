@@ -4,6 +4,8 @@
 
 #include <ctime>
 
+#include "platform/reading_tap.h"
+
 namespace platform {
 namespace {
 
@@ -34,10 +36,19 @@ int64_t SteppedClock::SecondsSinceEpoch() { return epochSeconds + nanoseconds / 
 void InstallClock(ClockSource* source) { activeClock = source ? source : &systemClock; }
 void UseSystemClock() { activeClock = &systemClock; }
 
-int64_t QueryPerformanceCounter() { return activeClock->PerformanceCounter(); }
-int64_t QueryPerformanceFrequency() { return activeClock->PerformanceFrequency(); }
-uint32_t GetTickCount() { return activeClock->TickCount(); }
-uint32_t TimeGetTime() { return activeClock->TimeMs(); }
-int64_t CurrentTimeSeconds() { return activeClock->SecondsSinceEpoch(); }
+namespace {
+int64_t Tapped(ClockReading clock, int64_t value) {
+  if (ReadingTap* tap = CurrentReadingTap()) tap->Clock(clock, value);
+  return value;
+}
+}  // namespace
+
+int64_t QueryPerformanceCounter() { return Tapped(ClockReading::PerformanceCounter, activeClock->PerformanceCounter()); }
+int64_t QueryPerformanceFrequency() {
+  return Tapped(ClockReading::PerformanceFrequency, activeClock->PerformanceFrequency());
+}
+uint32_t GetTickCount() { return static_cast<uint32_t>(Tapped(ClockReading::TickCount, activeClock->TickCount())); }
+uint32_t TimeGetTime() { return static_cast<uint32_t>(Tapped(ClockReading::TimeMs, activeClock->TimeMs())); }
+int64_t CurrentTimeSeconds() { return Tapped(ClockReading::SecondsSinceEpoch, activeClock->SecondsSinceEpoch()); }
 
 }  // namespace platform

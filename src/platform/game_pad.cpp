@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/input_devices.h"
+#include "platform/reading_tap.h"
 
 namespace platform {
 namespace {
@@ -60,6 +61,12 @@ GamePad::~GamePad() {
 }
 
 GamePad::State GamePad::GetState(int player, DeadZone deadZone) {
+  State state = ReadLive(player, deadZone);
+  if (ReadingTap* tap = CurrentReadingTap()) tap->Pad(state);
+  return state;
+}
+
+GamePad::State GamePad::ReadLive(int player, DeadZone deadZone) {
   State state;
   if (player != 0) return state;
   SDL_GameControllerUpdate();

@@ -103,6 +103,8 @@ class GamePad {
   State GetState(int player, DeadZone deadZone = DeadZone::IndependentAxes);
 
  private:
+  State ReadLive(int player, DeadZone deadZone);
+
   void* controller = nullptr;  // the open SDL game controller of player 0
 };
 

@@ -1,15 +1,16 @@
 #include "platform/relative_mouse.h"
 
+#include "platform/reading_tap.h"
 #include "platform/window.h"
 #include "platform/window_native.h"
 
 namespace platform {
 
-RelativeMouse::RelativeMouse(Window& gameWindow) : window(gameWindow) {}
+RelativeMouse::RelativeMouse(Window&) {}
 
 bool RelativeMouse::Acquire() {
   LiveInput& live = CurrentLiveInput();
-  if (!window.IsActive()) {
+  if (!live.focused) {
     acquired = false;
     return false;
   }
@@ -19,11 +20,17 @@ bool RelativeMouse::Acquire() {
 }
 
 bool RelativeMouse::GetDeviceState(MouseDeviceState& state) {
-  if (!acquired || !window.IsActive()) {
+  bool read = ReadLiveDevice(state);
+  if (ReadingTap* tap = CurrentReadingTap()) tap->MouseDevice(read, state);
+  return read;
+}
+
+bool RelativeMouse::ReadLiveDevice(MouseDeviceState& state) {
+  LiveInput& live = CurrentLiveInput();
+  if (!acquired || !live.focused) {
     acquired = false;
     return false;
   }
-  LiveInput& live = CurrentLiveInput();
   state.lX = live.relativeX;
   state.lY = live.relativeY;
   state.lZ = live.wheel;

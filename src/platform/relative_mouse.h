@@ -24,12 +24,15 @@ class Window;
 
 class RelativeMouse {
  public:
+  // The mouse of the game's window (there is one per process): it works
+  // while that window has the focus.
   explicit RelativeMouse(Window& window);
   bool Acquire();
   bool GetDeviceState(MouseDeviceState& state);
 
  private:
-  Window& window;
+  bool ReadLiveDevice(MouseDeviceState& state);
+
   bool acquired = false;
 };
 

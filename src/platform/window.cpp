@@ -9,6 +9,7 @@
 
 #include "platform/driver_cache.h"
 #include "platform/image_png.h"
+#include "platform/reading_tap.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_native.h"
 
@@ -278,9 +279,10 @@ bool Window::PeekMessage(WindowMessage& message) {
   // empty poll, delaying input that arrives between frames by one frame.)
   SDL_PumpEvents();
   SDL_Event event;
-  if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return false;
-  message = Translate(event, *native);
-  return true;
+  bool taken = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+  if (taken) message = Translate(event, *native);
+  if (ReadingTap* tap = CurrentReadingTap()) tap->Message(taken, message);
+  return taken;
 }
 
 void Window::PostQuitMessage() {
@@ -289,10 +291,20 @@ void Window::PostQuitMessage() {
   SDL_PushEvent(&event);
 }
 
-bool Window::IsActive() const { return liveInput.focused; }
-bool Window::IsShown() const { return liveInput.shown; }
+namespace {
+bool TappedFlag(WindowFlag flag, bool value) {
+  if (ReadingTap* tap = CurrentReadingTap()) tap->Flag(flag, value);
+  return value;
+}
+}  // namespace
 
-void Window::WaitForMessage(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
+bool Window::IsActive() const { return TappedFlag(WindowFlag::Active, liveInput.focused); }
+bool Window::IsShown() const { return TappedFlag(WindowFlag::Shown, liveInput.shown); }
+
+void Window::WaitForMessage(int timeoutMs) {
+  const ReadingTap* tap = CurrentReadingTap();
+  if (!tap || tap->WaitsForMessages()) SDL_WaitEventTimeout(nullptr, timeoutMs);
+}
 
 bool Window::SetIcon(const std::string& pngPath, std::string& error) {
   PngImage image;
@@ -313,9 +325,10 @@ bool Window::GetWindowRect(WindowRect& rect) const {
   int x = 0, y = 0, w = 0, h = 0;
   SDL_GetWindowPosition(native->window, &x, &y);
   SDL_GetWindowSize(native->window, &w, &h);
-  if (w <= 0 || h <= 0) return false;
-  rect = {x, y, x + w, y + h};
-  return true;
+  bool read = w > 0 && h > 0;
+  if (read) rect = {x, y, x + w, y + h};
+  if (ReadingTap* tap = CurrentReadingTap()) tap->WindowRectangle(read, rect);
+  return read;
 }
 
 // Desktop full screen asks the window manager; the window is also made a
@@ -377,6 +390,10 @@ void GetScreenSize(int& width, int& height) {
   height = screen.h;
 }
 
-bool GetAsyncKeyState(uint8_t virtualKey) { return liveInput.keyDown[virtualKey]; }
+bool GetAsyncKeyState(uint8_t virtualKey) {
+  bool down = liveInput.keyDown[virtualKey];
+  if (ReadingTap* tap = CurrentReadingTap()) tap->Key(virtualKey, down);
+  return down;
+}
 
 }  // namespace platform
