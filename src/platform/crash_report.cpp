@@ -10,6 +10,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -28,6 +30,11 @@ long localOffsetSeconds = 0;
 int folderFd = AT_FDCWD;
 volatile sig_atomic_t handling = 0;
 alignas(16) char alternateStack[64 * 1024];
+// The replay in progress: its path is read by the handler only while
+// replayNamed is set, and flushReplay writes what the recorder holds back.
+char replayPath[4096];
+std::atomic<bool> replayNamed{false};
+std::atomic<void (*)()> flushReplay{nullptr};
 
 struct Writer {
   char* out;
@@ -85,9 +92,15 @@ bool WriteAll(int fd, const char* text) {
   return true;
 }
 
+bool WriteReplayLine(int fd) {
+  if (!replayNamed.load()) return true;
+  return WriteAll(fd, "Replay: ") && WriteAll(fd, replayPath) && WriteAll(fd, "\n");
+}
+
 void OnFatalSignal(int signalNumber, siginfo_t* info, void*) {
   if (!handling) {
     handling = 1;
+    if (void (*flush)() = flushReplay.load()) flush();
     const long local = static_cast<long>(time(nullptr)) + localOffsetSeconds;
     const long days = local >= 0 ? local / 86400 : (local - 86399) / 86400;
     const long secondOfDay = local - days * 86400;
@@ -106,8 +119,8 @@ void OnFatalSignal(int signalNumber, siginfo_t* info, void*) {
       w.Text(sigdescr_np(signalNumber) ? sigdescr_np(signalNumber) : "unknown");
       w.Text(") at address ");
       w.Hex(reinterpret_cast<uintptr_t>(info ? info->si_addr : nullptr));
-      w.Text("\nBacktrace:\n");
-      const bool headed = WriteAll(fd, line);
+      w.Text("\n");
+      const bool headed = WriteAll(fd, line) && WriteReplayLine(fd) && WriteAll(fd, "Backtrace:\n");
       void* frames[64];
       backtrace_symbols_fd(frames, backtrace(frames, 64), fd);
       // A disk that took nothing (full, or over the size limit) leaves no empty report.
@@ -128,6 +141,15 @@ std::string CrashReportName(int weekday, int month, int day, int hour24, int min
   char name[100];
   FormatName(name, sizeof name, weekday, month, day, hour24, minute);
   return name;
+}
+
+void SetCrashReplay(const std::string& path, void (*flush)()) {
+  replayNamed = false;
+  flushReplay = flush;
+  const size_t size = std::min(path.size(), sizeof replayPath - 1);
+  std::memcpy(replayPath, path.data(), size);
+  replayPath[size] = '\0';
+  replayNamed = size > 0;
 }
 
 void InstallCrashReporter(const std::string& folder) {

@@ -25,9 +25,16 @@ std::string GetUserName();
 // the local time ("%A_%b%d_%I%M%p.mdmp", e.g. "Sunday_Dec20_07PM.mdmp")
 // into folder (opened now; the current directory if it cannot be), then let
 // the signal end the process as it would have. The report holds the signal,
-// the faulting address and a backtrace; one the disk took nothing of (full,
+// the faulting address, the replay in progress (SetCrashReplay) and a
+// backtrace; one the disk took nothing of (full,
 // or past the file size limit) is removed rather than left empty.
 void InstallCrashReporter(const std::string& folder = ".");
+
+// Names the replay being recorded in the crash report ("Replay: <path>"),
+// and gives the handler a function it calls first to put the replay's last
+// whole frames on disk; that function must be async-signal-safe. An empty
+// path and a null function stop both. The path is copied (at most 4095 bytes).
+void SetCrashReplay(const std::string& path, void (*flush)());
 
 // The report name for a broken-down local time, as the handler forms it.
 std::string CrashReportName(int weekday, int month, int day, int hour24, int minute);
