@@ -12,7 +12,7 @@ set -euo pipefail
 # order and each links only libraries below it.
 STACK="
 platform
-gfx
+gfx replay
 input
 world
 audio ui effects
