@@ -84,6 +84,9 @@ int WatchEvent(void*, SDL_Event* event) {
         live.hasWarpTarget = false;  // our own cursor move, not the user's
         break;
       }
+      live.userMovedPointer = true;
+      live.userPointerX = event->motion.x;
+      live.userPointerY = event->motion.y;
       if (live.focused) {
         live.relativeX += event->motion.xrel;
         live.relativeY += event->motion.yrel;
@@ -381,6 +384,15 @@ void SetCursorPos(int x, int y) {
   liveInput.warpX = x;
   liveInput.warpY = y;
   SDL_WarpMouseInWindow(activeWindow, x, y);
+}
+
+bool TakeUserPointerMove(int& x, int& y) {
+  if (!activeNative || !liveInput.userMovedPointer) return false;
+  liveInput.userMovedPointer = false;
+  x = liveInput.userPointerX;
+  y = liveInput.userPointerY;
+  ToLayout(*activeNative, x, y);
+  return true;
 }
 
 void GetScreenSize(int& width, int& height) {

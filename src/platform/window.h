@@ -119,6 +119,10 @@ void SetRelativeMouseMode(bool on);
 bool IsRelativeMouseMode();
 // Moves the cursor to a point of the layout (on the picture as shown).
 void SetCursorPos(int x, int y);
+// Whether the user moved the pointer (any motion but those SetCursorPos
+// makes) since the last call, and if so where the last move left it, in
+// layout pixels: a cursor the game steers with the pad picks up from there.
+bool TakeUserPointerMove(int& x, int& y);
 
 // The primary screen's size in pixels.
 void GetScreenSize(int& width, int& height);

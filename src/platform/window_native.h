@@ -29,6 +29,8 @@ struct LiveInput {
   bool buttonDown[4] = {};
   bool hasWarpTarget = false;
   int32_t warpX = 0, warpY = 0;
+  bool userMovedPointer = false;  // since TakeUserPointerMove last looked
+  int32_t userPointerX = 0, userPointerY = 0;  // client pixels
 };
 
 LiveInput& CurrentLiveInput();
