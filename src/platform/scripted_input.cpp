@@ -50,7 +50,12 @@ void Key(uint8_t virtualKey, bool down) {
     std::fprintf(stderr, "script: no key produces virtual key %u\n", virtualKey);
     return;
   }
-  if (virtualKey == vk::Menu) altHeld = down;
+  ScancodeKey(scancode, down);
+}
+
+void ScancodeKey(int scancode, bool down) {
+  if (scancode <= SDL_SCANCODE_UNKNOWN || scancode >= SDL_NUM_SCANCODES) return;
+  if (VirtualKeyFromScancode(scancode) == vk::Menu) altHeld = down;
   SDL_Event event{};
   event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
   event.key.windowID = WindowId();

@@ -13,6 +13,9 @@
 namespace platform::scripted {
 
 void Key(uint8_t virtualKey, bool down);
+// A key by its place on the keyboard (an SDL scancode), for the keys that
+// share a virtual key with another, such as keypad Enter and Return.
+void ScancodeKey(int scancode, bool down);
 void MouseMoveTo(int x, int y);            // client coordinates; motion is the difference
 // Moves the system pointer itself to a client position through the display
 // server, as a tablet, a remote desktop or `xdotool mousemove` does: the game

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "platform/key_names.h"
 #include "platform/virtual_keys.h"
 #include "ui/focus_commands.h"
 #include "ui_session.h"
@@ -160,7 +161,12 @@ TEST_F(FocusPage, ReturnSpaceAndPadAPressTheFocusedElementOnce) {
   ring.Open(true, CursorPoint(input));
   Tap(vk::Return);
   Tap(vk::Space);
-  EXPECT_EQ(clicks["title"], 2);
+  const int keypadEnter = platform::ScancodeFromName("Keypad Enter");
+  platform::scripted::ScancodeKey(keypadEnter, true);
+  Update();
+  platform::scripted::ScancodeKey(keypadEnter, false);
+  Update();
+  EXPECT_EQ(clicks["title"], 3);
   PadTap("dpdown");
   PadTap("dpdown");
   ASSERT_EQ(FocusName(), "box");
