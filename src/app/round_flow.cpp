@@ -49,9 +49,10 @@ void Game::StartWave() {
 // it is hidden on other rounds and once that boss is gone.
 void Game::UpdateBossBar() {
   const std::vector<Enemy*>& enemies = world->spawner->GetEnemies();
-  const auto* boss = enemies.empty() ? nullptr : dynamic_cast<const Boss*>(enemies.front());
+  const bool bossInFront = !enemies.empty() && enemies.front()->Row().boss;
   const bool bossRound = round != 0 && round % 3 == 0;
-  if (bossRound && boss) {
+  if (bossRound && bossInFront) {
+    const auto* boss = static_cast<const Boss*>(enemies.front());
     if (!IsShown(bossBarElements)) ShowBossBar(true);
     RefreshBossBar(boss->health, static_cast<float>(boss->maxHealth));
   } else if (IsShown(bossBarElements)) {

@@ -19,7 +19,7 @@ bool WithinBlast(const GameObject& object, const glm::vec3& at) {
 template <class Effect>
 void ForEachRobotWithin(const std::vector<Enemy*>& enemies, const glm::vec3& at, Effect effect) {
   for (Enemy* enemy : enemies)
-    if (enemy && !enemy->IsSpiderBoss() && WithinBlast(*enemy, at)) effect(*enemy);
+    if (enemy && !enemy->Row().boss && WithinBlast(*enemy, at)) effect(*enemy);
 }
 
 void AddBurst(const CombatWorld& world, const char* texture, const glm::vec3& at, const glm::vec3& color,

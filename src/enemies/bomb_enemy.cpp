@@ -1,5 +1,6 @@
 #include "enemies/bomb_enemy.h"
 
+#include "enemies/enemy_frame.h"
 #include "platform/random.h"
 
 namespace {
@@ -11,7 +12,7 @@ constexpr float kVoiceVolume = 0.7f;
 }  // namespace
 
 BombEnemy::BombEnemy(platform::AudioEngine* engine)
-    : Enemy(engine), tickSound(std::make_unique<PositionalSound>(kTickFile, engine)) {}
+    : Enemy(engine, RobotKind::Bomb), tickSound(std::make_unique<PositionalSound>(kTickFile, engine)) {}
 
 bool BombEnemy::Setup(gpu::Device* gpuDevice, const std::string& meshPath, const glm::vec3& spawnPosition) {
   device = gpuDevice;
@@ -25,6 +26,11 @@ bool BombEnemy::Setup(gpu::Device* gpuDevice, const std::string& meshPath, const
   speed = 1.0f;
   fuseLit = false;
   return true;
+}
+
+void BombEnemy::RunFrame(float dt, const EnemyFrame& frame) {
+  const ShotWorld& shots = frame.shots;
+  Think(dt, shots.player, shots.sounds, shots.engine, frame.enemies, shots.smokeEffects, frame.debris, shots.volume);
 }
 
 void BombEnemy::Think(float dt, Player& player, SoundList& sounds, platform::AudioEngine* engine,

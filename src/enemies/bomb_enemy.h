@@ -37,6 +37,7 @@ class BombEnemy : public Enemy {
   // (the effects volume), spatialised against the player's listener.
   void Think(float dt, Player& player, SoundList& sounds, platform::AudioEngine* engine, std::vector<Enemy*>& enemies,
              SmokeEffects& smokeEffects, DebrisList& debris, float volume);
+  void RunFrame(float dt, const EnemyFrame& frame) override;
   // Pushes and hurts the player (unless frozen) and every other robot but the
   // boss within 10 units, adds the smoke and the head debris, and marks the
   // robot dead. The combat rules call it when a bullet touches the bomb.

@@ -21,7 +21,7 @@ void BombEnemy::Explode(Player& player, std::vector<Enemy*>& enemies, gpu::Devic
     player.TakeDamage(kPlayerBlastDamage);
   }
   for (Enemy* other : enemies) {
-    if (!other || other == this || other->IsSpiderBoss() || !other->body) continue;
+    if (!other || other == this || other->Row().boss || !other->body) continue;
     if (glm::length(other->body->position - at) > kBlastRadius) continue;
     other->body->velocity += Push(at, other->body->position, kEnemyLift);
     other->TakeDamage(kEnemyBlastDamage, DamageMode::Plain, 0.0f);

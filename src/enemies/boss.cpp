@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "enemies/enemy_frame.h"
 #include "platform/random.h"
 #include "world/game_clock.h"
 
@@ -53,11 +54,10 @@ glm::vec3 OutToCrownEdge(const glm::vec3& position, const glm::vec3& tree) {
 }  // namespace
 
 Boss::Boss(platform::AudioEngine* engine)
-    : Enemy(engine),
+    : Enemy(engine, RobotKind::SpiderBoss),
       gunSound(std::make_unique<PositionalSound>(kGunSoundFile, engine)),
       webSound(std::make_unique<PositionalSound>(kWebSoundFile, engine)),
       poisonSound(std::make_unique<PositionalSound>(kPoisonSoundFile, engine)) {
-  spiderBoss = true;
   lastStrikeTime = 3.0;
 }
 
@@ -67,6 +67,8 @@ void Boss::Release() {
   poisonSound.reset();
   Enemy::Release();
 }
+
+void Boss::RunFrame(float dt, const EnemyFrame& frame) { Think(dt, frame.shots, frame.trees); }
 
 void Boss::Think(float dt, const ShotWorld& world, const std::vector<GameObject*>& trees) {
   TickTimers(dt);

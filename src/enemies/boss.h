@@ -43,6 +43,7 @@ class Boss : public Enemy {
   // and not changing, the phase change, the flash, the death, the hit
   // sphere and the low-health line.
   void Think(float dt, const ShotWorld& world, const std::vector<GameObject*>& trees);
+  void RunFrame(float dt, const EnemyFrame& frame) override;
   // Moves on to the next phase (the climb's end waits until it has come down).
   void ChangePhase(const ShotWorld& world);
   // A gun shot from the top of the tree, 300 ms apart, in bursts with a 5 s

@@ -15,25 +15,20 @@ constexpr float kStaggerSeconds = 0.5f;
 constexpr int32_t kHeadsPerBullet = 2;
 const std::string kVoiceFolder = "Assets/Audio/PlayerEffects/VoiceLines/";
 
-// Drones fly and the boss has its own death; only the ground robots are paid
-// when a bullet kills them.
-bool IsGroundRobot(Enemy& enemy) {
-  return dynamic_cast<Target*>(&enemy) != nullptr || dynamic_cast<BombEnemy*>(&enemy) != nullptr;
-}
-
 // A bomb goes off at once, a melee robot staggers; headshots and body hits
 // alike.
 void React(Enemy& enemy, const CombatWorld& world) {
-  if (auto* bomb = dynamic_cast<BombEnemy*>(&enemy)) {
-    bomb->Explode(world.player, world.enemies, world.device, world.smokeEffects, world.debris);
-  } else if (auto* robot = dynamic_cast<Target*>(&enemy)) {
-    robot->staggered = true;
-    robot->staggerTimer = kStaggerSeconds;
+  if (enemy.Kind() == RobotKind::Bomb) {
+    static_cast<BombEnemy&>(enemy).Explode(world.player, world.enemies, world.device, world.smokeEffects, world.debris);
+  } else if (enemy.Kind() == RobotKind::Melee) {
+    auto& robot = static_cast<Target&>(enemy);
+    robot.staggered = true;
+    robot.staggerTimer = kStaggerSeconds;
   }
 }
 
 void Taunt(Enemy& enemy, const CombatWorld& world, const char* line) {
-  if (dynamic_cast<Target*>(&enemy) && combat::OneIn(20))
+  if (enemy.Row().tauntsWhenShot && combat::OneIn(20))
     combat::PlaySound3D(world, std::string("Assets/Audio/EnemyEffects/VoiceLines/MeleeEnemy/") + line,
                         enemy.body->position);
 }
@@ -80,7 +75,7 @@ void Headshot(Bullet& bullet, Enemy& enemy, const CombatWorld& world) {
   React(enemy, world);
   enemy.TakeDamage(WeaponDamage(world.player) * kHeadshotFactor, DamageMode::Plain, world.volume);
   enemy.MarkHit();
-  if (enemy.health <= 0.0f && IsGroundRobot(enemy)) PayHeadshotKill(enemy, world);
+  if (enemy.health <= 0.0f && enemy.Row().ground) PayHeadshotKill(enemy, world);
 }
 
 void BodyHit(Bullet& bullet, Enemy& enemy, const CombatWorld& world) {
@@ -93,7 +88,7 @@ void BodyHit(Bullet& bullet, Enemy& enemy, const CombatWorld& world) {
   enemy.MarkHit();
   combat::AddSparks(world, bullet.body->position);
   PlayWorldSound(world.sounds, world.engine, combat::kEnemyHitSound, enemy.body->position, world.volume);
-  if (enemy.health <= 0.0f && IsGroundRobot(enemy)) PayBodyKill(enemy, world);
+  if (enemy.health <= 0.0f && enemy.Row().ground) PayBodyKill(enemy, world);
 }
 
 }  // namespace

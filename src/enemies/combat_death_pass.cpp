@@ -9,7 +9,7 @@ namespace {
 constexpr float kCrashHeight = 2.5f;
 
 void PayBossKill(Boss& boss, const CombatWorld& world) {
-  world.player.AddGold(100);
+  world.player.AddGold(static_cast<int32_t>(boss.reward));
   world.player.AddPoints(300);
   combat::CountKill(world.player);
   combat::PlayExplosion(world);
@@ -42,9 +42,10 @@ void Crash(Enemy& drone, const CombatWorld& world) {
 void RunDeathPass(const CombatWorld& world) {
   for (Enemy* enemy : world.enemies) {
     if (!enemy || !enemy->body || enemy->IsDead()) continue;
-    if (auto* boss = dynamic_cast<Boss*>(enemy)) {
-      if (boss->health <= 0.0f && !boss->deathPaid) PayBossKill(*boss, world);
-    } else if (enemy->IsFlyingDrone() && Crashes(*enemy)) {
+    if (enemy->Row().boss) {
+      auto& boss = static_cast<Boss&>(*enemy);
+      if (boss.health <= 0.0f && !boss.deathPaid) PayBossKill(boss, world);
+    } else if (enemy->Row().flying && Crashes(*enemy)) {
       Crash(*enemy, world);
     }
   }

@@ -27,9 +27,9 @@ void Strike(Enemy& enemy, const glm::vec3& toEnemy, const CombatWorld& world) {
   ++player.meleeHits;
   const bool wasUp = enemy.health > 0.0f;
   enemy.TakeDamage(player.meleeDamage * combat::DamageBoost(player), DamageMode::Melee, world.volume);
-  if (wasUp && enemy.health <= 0.0f && enemy.IsFlyingDrone()) enemy.downedByMelee = true;
+  if (wasUp && enemy.health <= 0.0f && enemy.Row().flying) enemy.downedByMelee = true;
   enemy.body->AddVelocity({toEnemy.x * kMeleePush, 0.0f, toEnemy.z * kMeleePush});
-  if (enemy.health <= 0.0f && !enemy.IsFlyingDrone() && !enemy.IsSpiderBoss()) PayMeleeKill(enemy, world);
+  if (enemy.health <= 0.0f && enemy.Row().ground) PayMeleeKill(enemy, world);
 }
 
 }  // namespace

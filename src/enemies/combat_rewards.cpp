@@ -56,7 +56,7 @@ void Blast(const CombatWorld& world, const glm::vec3& at, const Enemy* spared, b
     player.body->AddVelocity(push(player.body->position, kPlayerLift));
   }
   for (Enemy* enemy : world.enemies) {
-    if (!enemy || enemy == spared || enemy->IsSpiderBoss() || !enemy->body) continue;
+    if (!enemy || enemy == spared || enemy->Row().boss || !enemy->body) continue;
     if (glm::distance(enemy->body->position, at) > kRadius) continue;
     enemy->body->AddVelocity(push(enemy->body->position, kEnemyLift));
     enemy->TakeDamage(kEnemyDamage, DamageMode::Plain, world.volume);

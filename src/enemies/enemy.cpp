@@ -7,9 +7,11 @@ const char* const kHitSoundFile = "Assets/Audio/EnemyEffects/Enemy_Hit1.wav";
 constexpr float kMeleeCooldown = 0.5f;
 }  // namespace
 
-Enemy::Enemy(platform::AudioEngine* engine)
-    : hitSound(std::make_unique<platform::SoundEffect>(engine, kHitSoundFile)),
-      hitSoundInstance(hitSound->CreateInstance()) {}
+Enemy::Enemy(platform::AudioEngine* engine, RobotKind robotKind)
+    : reward(RowOf(robotKind).reward),
+      hitSound(std::make_unique<platform::SoundEffect>(engine, kHitSoundFile)),
+      hitSoundInstance(hitSound->CreateInstance()),
+      kind(robotKind) {}
 
 void Enemy::Release() {
   GameObject::Release();
@@ -18,6 +20,12 @@ void Enemy::Release() {
 }
 
 bool Enemy::Setup(gpu::Device*, const std::string&, const glm::vec3&) { return true; }
+
+void Enemy::LoadKindClips() {
+  const EnemyKindRow& row = Row();
+  for (std::size_t slot = 0; slot < row.clips.size(); ++slot) AddClip(row.clips[slot], slot);
+  currentClip = clips[row.firstClip].get();
+}
 
 void Enemy::TickTimers(float dt) {
   if (hitSoundCooldown > 0.0f) hitSoundCooldown -= dt;

@@ -1,8 +1,10 @@
-// Enemy: the base of every robot. Adds to GameObject the state all kinds
-// share (health, chase gain, reward, the dead, frozen, hit-flash and
-// low-health flags with their timers, a hit sound, the snow shown while
-// frozen), the damage intake used by bullets, melee strikes and explosions,
-// and the per-frame steps every kind's Think is built from.
+// Enemy: the base of every robot. Adds to GameObject its kind (whose row in
+// enemies/enemy_kinds.h holds the facts the rules and the renderer read),
+// the state all kinds share (health, chase gain, reward, the dead, frozen,
+// hit-flash and low-health flags with their timers, a hit sound, the snow
+// shown while frozen), the damage intake used by bullets, melee strikes and
+// explosions, the one per-frame call the spawner makes, and the per-frame
+// steps every kind's frame is built from.
 //
 // Units: world units and seconds, except `hitTime`, which holds the
 // game clock's milliseconds (world/game_clock.h; a double, so the 200 ms
@@ -18,6 +20,7 @@
 
 #include "effects/emitter_list.h"
 #include "effects/particle_emitter.h"
+#include "enemies/enemy_kinds.h"
 #include "platform/audio_engine.h"
 #include "platform/audio_sound_effect.h"
 #include "platform/gpu.h"
@@ -29,6 +32,8 @@ enum class DamageMode { Plain = 0, Melee = 1 };
 // The smoke and flash bursts of the game's smokeEffects list.
 using SmokeEffects = EmitterList;
 
+struct EnemyFrame;  // enemies/enemy_frame.h
+
 class Enemy : public GameObject {
  public:
   static constexpr float kLowHealth = 20.0f;
@@ -37,14 +42,19 @@ class Enemy : public GameObject {
   static constexpr double kHitFlashMs = 200.0;
 
   // Loads the hit sound on the engine (a null engine gives a silent sound).
-  explicit Enemy(platform::AudioEngine* engine);
+  Enemy(platform::AudioEngine* engine, RobotKind robotKind);
 
   // The GameObject release, then the snow effect.
   void Release() override;
   // Does nothing here; the bomb robot overrides it.
   virtual bool Setup(gpu::Device* device, const std::string& meshPath, const glm::vec3& spawnPosition);
+  // The kind's clips into their slots, the first one playing.
+  void LoadKindClips();
   // Runs the melee cooldown down and latches `lowHealth`.
   virtual void TickTimers(float dt);
+  // One frame of the kind's own behaviour; the spawner runs it for every
+  // enemy in its list.
+  virtual void RunFrame(float dt, const EnemyFrame& frame) = 0;
 
   // Plain: health drops by amount. Melee: outside the 0.5 s cooldown only,
   // the hit sound plays at volume, health drops, the flash starts and the
@@ -60,13 +70,10 @@ class Enemy : public GameObject {
   bool IsFrozen() const { return frozen; }
   bool IsHitFlashing() const { return hitFlash; }
   bool IsLowHealth() const { return lowHealth; }
-  // True only for the spider boss, which explosions and freezes spare.
-  bool IsSpiderBoss() const { return spiderBoss; }
-  // True for the three flying drones, which the renderer draws small.
-  bool IsFlyingDrone() const { return flyingDrone; }
+  RobotKind Kind() const { return kind; }
+  const EnemyKindRow& Row() const { return RowOf(kind); }
   float GetHealth() const { return health; }
   uint32_t GetReward() const { return reward; }
-  void SetReward(uint32_t value) { reward = value; }
   const ParticleEmitter* GetFreezeEffect() const { return freezeEffect.get(); }
 
   bool dead = false;
@@ -83,7 +90,7 @@ class Enemy : public GameObject {
   // A melee blow took the last of a drone's health: its crash, right by the
   // player who struck it, is a melee kill and spares that player.
   bool downedByMelee = false;
-  uint32_t reward = 10;
+  uint32_t reward;  // the kind's, from its row
   std::unique_ptr<ParticleEmitter> freezeEffect;
   bool lowHealth = false;
   std::unique_ptr<platform::SoundEffect> hitSound;
@@ -104,6 +111,7 @@ class Enemy : public GameObject {
   void ClampGroundVelocity();
 
   gpu::Device* device = nullptr;  // kept by the kinds' set-up for the snow effect
-  bool spiderBoss = false;        // set by the boss's constructor
-  bool flyingDrone = false;       // set by the drones' constructor
+
+ private:
+  RobotKind kind;
 };

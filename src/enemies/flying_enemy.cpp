@@ -1,5 +1,6 @@
 #include "enemies/flying_enemy.h"
 
+#include "enemies/enemy_frame.h"
 #include "platform/random.h"
 
 namespace {
@@ -19,13 +20,10 @@ glm::vec3 NewHoverPoint() {
   return {x, Drone::kHoverHeight, z};
 }
 
-Drone::Drone(platform::AudioEngine* engine, DroneKind droneKind)
-    : Enemy(engine),
+Drone::Drone(platform::AudioEngine* engine, RobotKind droneKind)
+    : Enemy(engine, droneKind),
       fireDelay(TraitsOf(droneKind).firstShotDelay),
-      shootSound(std::make_unique<PositionalSound>(kShootSoundFile, engine)),
-      kind(droneKind) {
-  flyingDrone = true;
-}
+      shootSound(std::make_unique<PositionalSound>(kShootSoundFile, engine)) {}
 
 bool Drone::Setup(gpu::Device* gpuDevice, const std::string& meshPath, const glm::vec3& spawnPosition,
                   uint32_t waveNumber) {
@@ -47,6 +45,8 @@ void Drone::Release() {
   shootSound.reset();
   Enemy::Release();
 }
+
+void Drone::RunFrame(float dt, const EnemyFrame& frame) { Think(dt, frame.shots); }
 
 void Drone::Think(float dt, const ShotWorld& world) {
   GameObject::Update(dt);

@@ -17,23 +17,21 @@
 #include "audio/positional_sound.h"
 #include "enemies/enemy_shots.h"
 
-enum class DroneKind { Laser, ChainGun, Rocket };
-
-// What tells the kinds apart: their model and clip, and their gun.
+// What tells the drone kinds' guns apart (their model and clip are in their
+// kind's row).
 struct DroneTraits {
-  const char* mesh;
-  const char* clip;
   double shotIntervalMs;
   float aimScale;  // the shot's direction is this times the vector to the aim point
   const char* shotTag;
   const char* shotMesh;
   float firstShotDelay;  // seconds before the first shot
 };
-const DroneTraits& TraitsOf(DroneKind kind);
+// The gun of a drone kind (LaserDrone, ChainGunDrone or RocketDrone).
+const DroneTraits& TraitsOf(RobotKind kind);
 
 // The kind's spread added to the player's position, from fresh draws (none
 // for the laser): chain gun x, y, z; rocket x then z.
-glm::vec3 DroneAimOffset(DroneKind kind);
+glm::vec3 DroneAimOffset(RobotKind kind);
 
 class Drone : public Enemy {
  public:
@@ -43,7 +41,7 @@ class Drone : public Enemy {
   static constexpr float kShotSpeed = 2.5f;
   static constexpr float kFallingMass = 1.0f;
 
-  Drone(platform::AudioEngine* engine, DroneKind droneKind);
+  Drone(platform::AudioEngine* engine, RobotKind droneKind);
 
   // Health 15 * wave + 50, the mesh, the spawn position (a body that passes
   // through the player), the hit sphere, a random chase gain in [0.2, 1.0]
@@ -57,10 +55,9 @@ class Drone : public Enemy {
   // One frame: the dying fall, or lingering and retargeting, the flight to
   // the hover point, the flash, the shot and the taunt.
   void Think(float dt, const ShotWorld& world);
+  void RunFrame(float dt, const EnemyFrame& frame) override;
   // Fires when the kind's interval has passed since the last shot.
   void Shoot(const ShotWorld& world);
-
-  DroneKind GetKind() const { return kind; }
 
   double lastShotTime = 5.0;
   glm::vec3 hoverTarget{0.0f};
@@ -75,8 +72,6 @@ class Drone : public Enemy {
   void FollowBody();
   // Plays the line unless one has played in this drone's life.
   void Speak(const ShotWorld& world, const char* file);
-
-  DroneKind kind;
 };
 
 // A new hover point: x in [-60, 60], height 14, z in [-55, 65] (four draws).
@@ -84,15 +79,15 @@ glm::vec3 NewHoverPoint();
 
 class FlyingEnemy : public Drone {
  public:
-  explicit FlyingEnemy(platform::AudioEngine* engine) : Drone(engine, DroneKind::Laser) {}
+  explicit FlyingEnemy(platform::AudioEngine* engine) : Drone(engine, RobotKind::LaserDrone) {}
 };
 
 class FlyingEnemyChainGun : public Drone {
  public:
-  explicit FlyingEnemyChainGun(platform::AudioEngine* engine) : Drone(engine, DroneKind::ChainGun) {}
+  explicit FlyingEnemyChainGun(platform::AudioEngine* engine) : Drone(engine, RobotKind::ChainGunDrone) {}
 };
 
 class FlyingEnemyRocket : public Drone {
  public:
-  explicit FlyingEnemyRocket(platform::AudioEngine* engine) : Drone(engine, DroneKind::Rocket) {}
+  explicit FlyingEnemyRocket(platform::AudioEngine* engine) : Drone(engine, RobotKind::RocketDrone) {}
 };

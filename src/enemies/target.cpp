@@ -1,5 +1,6 @@
 #include "enemies/target.h"
 
+#include "enemies/enemy_frame.h"
 #include "platform/random.h"
 #include "world/game_clock.h"
 
@@ -32,6 +33,10 @@ bool Target::Setup(gpu::Device* gpuDevice, const std::string& meshPath, const gl
   inAttackRange = false;
   speed = DrawChaseGain();
   return true;
+}
+
+void Target::RunFrame(float dt, const EnemyFrame& frame) {
+  Think(dt, frame.shots.player, frame.shots.sounds, frame.shots.engine);
 }
 
 void Target::Think(float dt, Player& player, SoundList& sounds, platform::AudioEngine* engine) {

@@ -15,7 +15,7 @@ class Target : public Enemy {
   static constexpr double kStrikeIntervalMs = 1000.0;
   static constexpr int32_t kStrikeDamage = 3;
 
-  using Enemy::Enemy;
+  explicit Target(platform::AudioEngine* engine) : Enemy(engine, RobotKind::Melee) {}
 
   // Health 25 * wave + 75, the mesh, the spawn position, the body and head
   // spheres and a random chase gain in [0.2, 1.0] (one draw). A mesh that
@@ -26,6 +26,7 @@ class Target : public Enemy {
   // One frame: freeze, timers, chase, range test, strike, flash, snow,
   // velocity clamp, spheres.
   void Think(float dt, Player& player, SoundList& sounds, platform::AudioEngine* engine);
+  void RunFrame(float dt, const EnemyFrame& frame) override;
   // Strikes when a second has passed since the last strike; the active decoy
   // absorbs the strike.
   void Attack(Player& player, SoundList& sounds, platform::AudioEngine* engine);

@@ -44,10 +44,6 @@ struct WaveWorld {
   std::vector<Bullet*>& projectiles;  // where the drones' and the boss's shots go
 };
 
-// Every kind of enemy: the robots a release can produce, in the order of the
-// kind draw, then the spider boss.
-enum class RobotKind { Bomb, Melee, LaserDrone, ChainGunDrone, RocketDrone, SpiderBoss };
-
 class WaveSpawner {
  public:
   static constexpr float kReleaseInterval = 0.35f;
@@ -120,22 +116,21 @@ class WaveSpawner {
   // body in the dynamic and obstacle lists, appended to `enemies`.
   Boss& AddSpiderBoss(PhysicsWorld& physics, platform::AudioEngine* engine, const glm::vec3& at,
                       uint32_t bossNumber);
-  // A constructed and set-up robot of kind with its clips.
+  // A constructed and set-up robot of kind with its row's clips.
   Enemy* CreateRobot(RobotKind kind, const glm::vec3& spawnPoint, platform::AudioEngine* engine);
   // Appends the robot and gives its body the release settings and lists.
   void AddRobot(Enemy* robot, float mass, PhysicsWorld& physics);
   // Every enemy's body: the mass, a 2 x 5 x 2 box and a 1.5 sphere at its
-  // position, colliding as the box; and the reward of 10.
+  // position, colliding as the box.
   static void ShapeBody(Enemy& enemy, float mass);
   // Runs every enemy from the front; returns after removing a dead one.
   void RunEnemies(float dt, const WaveWorld& world);
-  void RunKindFrame(Enemy& enemy, float dt, const WaveWorld& world);
   // What the drones and the boss shoot into.
   ShotWorld ShotsOf(const WaveWorld& world);
   glm::vec3 Steering(const Enemy& enemy, const WaveWorld& world) const;
   void RebuildNeighbours() { neighbours.Build(enemies, 2.0f * separationRadius); }
   // Removes the enemy at index, then puts a fresh one of its kind (ground
-  // robots only) at a random spawn point.
+  // kinds only) at a random spawn point.
   void ReplaceLostRobot(std::size_t index, PhysicsWorld& physics, platform::AudioEngine* engine);
   void RemoveEnemy(std::size_t index, PhysicsWorld& physics);
   void KeepAboveFloor(Enemy& enemy) const;
@@ -161,8 +156,3 @@ class WaveSpawner {
   uint32_t spawnedThisWave = 0;
   SoundList sounds;
 };
-
-// Bomb or Melee for the ground robots; nothing for every other enemy.
-std::optional<RobotKind> GroundRobotKind(const Enemy& enemy);
-// The kind of any enemy the spawner makes.
-RobotKind KindOf(const Enemy& enemy);

@@ -4,10 +4,6 @@
 #include "platform/random.h"
 
 namespace {
-const char* const kBossMesh = "Assets/SpiderWalking.mesh";
-const char* const kBossClips[] = {"Assets/SpiderWalking.anim",     "Assets/SpiderLightAttack.anim",
-                                  "Assets/SpiderMediumAttack.anim", "Assets/SpiderHeavyAttack.anim",
-                                  "Assets/SpiderGunSpin.anim",      "Assets/SpiderDeath.anim"};
 constexpr float kStartHeight = 3.0f;
 constexpr float kBodyMass = 1000.0f;  // the robots' pushes barely move it
 constexpr float kHitSphereRadius = 2.5f;
@@ -32,7 +28,7 @@ Boss& WaveSpawner::AddSpiderBoss(PhysicsWorld& physics, platform::AudioEngine* e
                                  uint32_t bossNumber) {
   auto* boss = new Boss(engine);
   enemies.push_back(boss);
-  boss->LoadModel(kBossMesh, device);
+  boss->LoadModel(boss->Row().mesh, device);
   RigidbodyVolume& body = *boss->body;
   body.position = {at.x, kStartHeight, at.z};
   boss->maxHealth = (bossNumber + 6) * 300;
@@ -41,8 +37,7 @@ Boss& WaveSpawner::AddSpiderBoss(PhysicsWorld& physics, platform::AudioEngine* e
   boss->speed = static_cast<float>(bossNumber) / 10.0f + 0.6f;
   boss->engaged = false;
   boss->attackPhase = BossPhase::Chase;
-  for (std::size_t slot = 0; slot < std::size(kBossClips); ++slot) boss->AddClip(kBossClips[slot], slot);
-  boss->currentClip = boss->clips[Boss::kWalkClip].get();
+  boss->LoadKindClips();
   ShapeBody(*boss, kBodyMass);
   physics.AddDynamicBody(&body);
   physics.AddObstacleBody(&body);

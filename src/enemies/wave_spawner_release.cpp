@@ -7,12 +7,9 @@
 #include "platform/random.h"
 
 namespace {
-const char* const kMeleeVoiceLine = "Assets/Audio/EnemyEffects/VoiceLines/MeleeEnemy/EnemyDetected.wav";
-const char* const kDroneVoiceLine = "Assets/Audio/EnemyEffects/VoiceLines/FlyingEnemy/TargetSighted.wav";
 constexpr float kReleaseVoiceVolume = 1.0f;
 const glm::vec3 kBoxHalfExtents{1.0f, 2.5f, 1.0f};
 constexpr float kBodySphereRadius = 1.5f;
-constexpr uint32_t kReward = 10;
 
 // Bomb 1 in 8; otherwise melee 2 in 3; otherwise a drone by a draw of 6.
 RobotKind ChooseRobotKind() {
@@ -23,54 +20,26 @@ RobotKind ChooseRobotKind() {
   return drone <= 3 ? RobotKind::LaserDrone : RobotKind::ChainGunDrone;
 }
 
-bool IsGround(RobotKind kind) { return kind == RobotKind::Bomb || kind == RobotKind::Melee; }
-
-Enemy* CreateBomb(gpu::Device* device, const glm::vec3& spawnPoint, platform::AudioEngine* engine) {
-  auto* bomb = new BombEnemy(engine);
-  bomb->Setup(device, "Assets/BombEnemy.mesh", spawnPoint);
-  bomb->AddClip("Assets/BombEnemy.anim", 0);
-  bomb->currentClip = bomb->clips[0].get();
-  return bomb;
-}
-
-Enemy* CreateMelee(gpu::Device* device, const glm::vec3& spawnPoint, platform::AudioEngine* engine,
-                   uint32_t waveNumber) {
-  auto* robot = new Target(engine);
-  robot->Setup(device, "Assets/RobotAttack.mesh", spawnPoint, waveNumber);
-  robot->AddClip("Assets/RobotAttack.anim", Target::kAttackClip);
-  robot->AddClip("Assets/RobotMove.anim", Target::kWalkClip);
-  robot->currentClip = robot->clips[Target::kWalkClip].get();
+template <class Robot, class... Wave>
+Enemy* SetUp(Robot* robot, gpu::Device* device, const glm::vec3& spawnPoint, Wave... waveNumber) {
+  robot->Setup(device, robot->Row().mesh, spawnPoint, waveNumber...);
   return robot;
 }
 
-template <class Kind>
-Enemy* CreateDrone(DroneKind kind, gpu::Device* device, const glm::vec3& spawnPoint, platform::AudioEngine* engine,
-                   uint32_t waveNumber) {
-  auto* drone = new Kind(engine);
-  drone->Setup(device, TraitsOf(kind).mesh, spawnPoint, waveNumber);
-  drone->AddClip(TraitsOf(kind).clip, 0);
-  drone->currentClip = drone->clips[0].get();
-  return drone;
+// A new robot of a released kind, set up at the spawn point for the wave.
+Enemy* MakeRobot(RobotKind kind, gpu::Device* device, const glm::vec3& spawnPoint, platform::AudioEngine* engine,
+                 uint32_t waveNumber) {
+  switch (kind) {
+    case RobotKind::Bomb: return SetUp(new BombEnemy(engine), device, spawnPoint);  // the same in every wave
+    case RobotKind::Melee: return SetUp(new Target(engine), device, spawnPoint, waveNumber);
+    case RobotKind::LaserDrone: return SetUp(new FlyingEnemy(engine), device, spawnPoint, waveNumber);
+    case RobotKind::ChainGunDrone: return SetUp(new FlyingEnemyChainGun(engine), device, spawnPoint, waveNumber);
+    case RobotKind::RocketDrone: return SetUp(new FlyingEnemyRocket(engine), device, spawnPoint, waveNumber);
+    case RobotKind::SpiderBoss: break;  // AddSpiderBoss makes and registers the boss
+  }
+  return nullptr;
 }
 }  // namespace
-
-std::optional<RobotKind> GroundRobotKind(const Enemy& enemy) {
-  if (dynamic_cast<const BombEnemy*>(&enemy)) return RobotKind::Bomb;
-  if (dynamic_cast<const Target*>(&enemy)) return RobotKind::Melee;
-  return std::nullopt;
-}
-
-RobotKind KindOf(const Enemy& enemy) {
-  if (const std::optional<RobotKind> ground = GroundRobotKind(enemy)) return *ground;
-  if (const auto* drone = dynamic_cast<const Drone*>(&enemy)) {
-    switch (drone->GetKind()) {
-      case DroneKind::Laser: return RobotKind::LaserDrone;
-      case DroneKind::ChainGun: return RobotKind::ChainGunDrone;
-      case DroneKind::Rocket: return RobotKind::RocketDrone;
-    }
-  }
-  return RobotKind::SpiderBoss;
-}
 
 bool WaveSpawner::ReleaseDue(bool spawningSuspended) const {
   const bool firstBossAlone = bossWave && bossWaveCount <= 1;
@@ -81,38 +50,24 @@ void WaveSpawner::ReleaseRobot(const WaveWorld& world) {
   const RobotKind kind = ChooseRobotKind();
   const glm::vec3 spawnPoint = spawnPoints[static_cast<std::size_t>(platform::Rand() % 4)];
   Enemy* robot = CreateRobot(kind, spawnPoint, world.engine);
-  AddRobot(robot, IsGround(kind) ? kReleasedMass : 0.0f, world.physics);
-  if (kind != RobotKind::Bomb && platform::Rand() % 20 == 0) {
-    const char* line = kind == RobotKind::Melee ? kMeleeVoiceLine : kDroneVoiceLine;
+  AddRobot(robot, RowOf(kind).ground ? kReleasedMass : 0.0f, world.physics);
+  if (const char* line = RowOf(kind).releaseVoice; line && platform::Rand() % 20 == 0)
     PlayWorldSound(sounds, world.engine, line, robot->body->position, kReleaseVoiceVolume);
-  }
   ++spawnedThisWave;
   spawnTimer = 0.0f;
 }
 
 Enemy* WaveSpawner::CreateRobot(RobotKind kind, const glm::vec3& spawnPoint, platform::AudioEngine* engine) {
-  switch (kind) {
-    case RobotKind::Bomb:
-      return CreateBomb(device, spawnPoint, engine);
-    case RobotKind::Melee:
-      return CreateMelee(device, spawnPoint, engine, waveNumber);
-    case RobotKind::LaserDrone:
-      return CreateDrone<FlyingEnemy>(DroneKind::Laser, device, spawnPoint, engine, waveNumber);
-    case RobotKind::ChainGunDrone:
-      return CreateDrone<FlyingEnemyChainGun>(DroneKind::ChainGun, device, spawnPoint, engine, waveNumber);
-    case RobotKind::RocketDrone:
-      return CreateDrone<FlyingEnemyRocket>(DroneKind::Rocket, device, spawnPoint, engine, waveNumber);
-    case RobotKind::SpiderBoss:
-      break;  // AddSpiderBoss makes and registers the boss
-  }
-  return nullptr;
+  Enemy* robot = MakeRobot(kind, device, spawnPoint, engine, waveNumber);
+  if (robot) robot->LoadKindClips();
+  return robot;
 }
 
 Enemy& WaveSpawner::Spawn(RobotKind kind, float x, float z, PhysicsWorld& physics, platform::AudioEngine* engine) {
   const glm::vec3 at{x, 0.0f, z};
   if (kind == RobotKind::SpiderBoss) return AddSpiderBoss(physics, engine, at, std::max(bossWaveCount, 1u));
   Enemy* robot = CreateRobot(kind, at, engine);
-  AddRobot(robot, IsGround(kind) ? kReleasedMass : 0.0f, physics);
+  AddRobot(robot, RowOf(kind).ground ? kReleasedMass : 0.0f, physics);
   return *robot;
 }
 
@@ -131,5 +86,4 @@ void WaveSpawner::ShapeBody(Enemy& enemy, float mass) {
   body.sphere.center = body.position;
   body.sphere.radius = kBodySphereRadius;
   body.kind = BodyKind::Box;
-  enemy.SetReward(kReward);
 }

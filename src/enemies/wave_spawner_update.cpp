@@ -1,13 +1,10 @@
 #include <cmath>
 
-#include "enemies/flying_enemy.h"
-#include "enemies/target.h"
+#include "enemies/enemy_frame.h"
 #include "enemies/wave_spawner.h"
 #include "platform/random.h"
 
 namespace {
-const char* const kBombExplosion = "Assets/Audio/EnemyEffects/Bomb_Enemy_Explosion2.wav";
-
 bool PositionLost(const Enemy& enemy) { return std::isnan(enemy.body->position.x) || std::isnan(enemy.body->position.z); }
 }  // namespace
 
@@ -23,14 +20,16 @@ void WaveSpawner::Update(float dt, const WaveWorld& world, bool spawningSuspende
 
 void WaveSpawner::RunEnemies(float dt, const WaveWorld& world) {
   RebuildNeighbours();
+  const ShotWorld shots = ShotsOf(world);
+  const EnemyFrame frame{shots, world.trees, enemies, world.debris};
   std::size_t i = 0;
   while (i < enemies.size()) {
     Enemy& enemy = *enemies[i];
-    if (GroundRobotKind(enemy) && !enemy.IsFrozen()) enemy.body->velocity += Steering(enemy, world) * dt;
-    RunKindFrame(enemy, dt, world);
+    if (enemy.Row().ground && !enemy.IsFrozen()) enemy.body->velocity += Steering(enemy, world) * dt;
+    enemy.RunFrame(dt, frame);
     if (enemy.IsDead()) {
-      if (dynamic_cast<BombEnemy*>(&enemy))
-        PlayWorldSound(sounds, world.engine, kBombExplosion, enemy.body->position, EffectsVolume());
+      if (const char* sound = enemy.Row().deathSound)
+        PlayWorldSound(sounds, world.engine, sound, enemy.body->position, EffectsVolume());
       // The enemies after a removed one run next frame.
       return RemoveEnemy(i, world.physics);
     }
@@ -49,27 +48,15 @@ ShotWorld WaveSpawner::ShotsOf(const WaveWorld& world) {
           EffectsVolume()};
 }
 
-void WaveSpawner::RunKindFrame(Enemy& enemy, float dt, const WaveWorld& world) {
-  if (auto* bomb = dynamic_cast<BombEnemy*>(&enemy)) {
-    bomb->Think(dt, world.player, sounds, world.engine, enemies, world.smokeEffects, world.debris, EffectsVolume());
-  } else if (auto* boss = dynamic_cast<Boss*>(&enemy)) {
-    boss->Think(dt, ShotsOf(world), world.trees);
-  } else if (auto* drone = dynamic_cast<Drone*>(&enemy)) {
-    drone->Think(dt, ShotsOf(world));
-  } else if (auto* robot = dynamic_cast<Target*>(&enemy)) {
-    robot->Think(dt, world.player, sounds, world.engine);
-  }
-}
-
 void WaveSpawner::ReplaceLostRobot(std::size_t index, PhysicsWorld& physics, platform::AudioEngine* engine) {
-  const std::optional<RobotKind> kind = GroundRobotKind(*enemies[index]);
+  const RobotKind kind = enemies[index]->Kind();
   RemoveEnemy(index, physics);
-  if (!kind) return;
+  if (!RowOf(kind).ground) return;
   const glm::vec3 spawnPoint = spawnPoints[static_cast<std::size_t>(platform::Rand() % 4)];
-  AddRobot(CreateRobot(*kind, spawnPoint, engine), kReplacementMass, physics);
+  AddRobot(CreateRobot(kind, spawnPoint, engine), kReplacementMass, physics);
 }
 
 void WaveSpawner::KeepAboveFloor(Enemy& enemy) const {
-  const float floor = GroundRobotKind(enemy) ? kGroundFloor : kAirFloor;
+  const float floor = enemy.Row().ground ? kGroundFloor : kAirFloor;
   if (enemy.body->position.y < floor) enemy.body->position.y = floor;
 }

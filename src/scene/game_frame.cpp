@@ -25,7 +25,6 @@ namespace {
 
 constexpr float kFrustumFar = 10000.0f;
 constexpr float kModelScale = 0.035f;  // the cyborg and its decoy are modelled in centimetres
-constexpr float kBossScale = 8.5f, kDroneScale = 0.4f, kRobotScale = 2.5f;
 constexpr float kEnemyLineReach = 5.0f;
 constexpr float kFireClockStep = 0.01f, kFireClockWrap = 1000.0f;
 
@@ -172,12 +171,6 @@ xm::mat4 EnemyFacing(const glm::vec3& enemy, const glm::vec3& target) {
   return facing;
 }
 
-// The boss is drawn far larger than the ground robots, the drones smaller.
-float EnemyDrawScale(const Enemy& enemy) {
-  if (enemy.IsSpiderBoss()) return kBossScale;
-  return enemy.IsFlyingDrone() ? kDroneScale : kRobotScale;
-}
-
 // World of a pickup: spinning by its phase and bobbing one unit around its body.
 xm::mat4 PickupWorld(const GameObject& pickup) {
   const xm::mat4 bob = xm::Translation(0.0f, std::sin(pickup.phase * 2.5f + 1.5f), 0.0f);
@@ -187,12 +180,12 @@ xm::mat4 PickupWorld(const GameObject& pickup) {
 void DrawEnemy(const SceneDraw& scene, Enemy& enemy, const Player& player, gpu::ShaderResourceView* webbed,
                float opacity) {
   const glm::vec3 position = BodyPosition(enemy);
-  const bool chasesDecoy = player.decoyActive && player.decoy && !enemy.IsSpiderBoss();
+  const bool chasesDecoy = player.decoyActive && player.decoy && !enemy.Row().boss;
   const glm::vec3 target = chasesDecoy ? BodyPosition(*player.decoy) : BodyPosition(player);
-  const xm::mat4 world = xm::Multiply(xm::Scaling(EnemyDrawScale(enemy)), EnemyFacing(position, target));
+  const xm::mat4 world = xm::Multiply(xm::Scaling(enemy.Row().drawScale), EnemyFacing(position, target));
   if (enemy.model && enemy.model->HasBuffers()) {
     enemy.BindModel(scene.context);
-    const DrawFlags flags{enemy.IsHitFlashing(), dynamic_cast<const BombEnemy*>(&enemy) != nullptr,
+    const DrawFlags flags{enemy.IsHitFlashing(), enemy.Row().bombShading,
                           enemy.IsFrozen(), enemy.IsLowHealth(), opacity};
     scene.OpaqueCel().Render(scene.context, enemy.model->GetIndexCount(), world, scene.view, scene.projection,
                              enemy.model->GetTexture(0), webbed, scene.lighting, ClipPose(enemy.currentClip), flags);

@@ -9,11 +9,12 @@
 
 namespace {
 
-// The spider boss's kind: spared by every barrel. (The boss's own class
-// marks itself the same way.)
+// An enemy of the spider boss's kind, spared by every barrel, without the
+// boss's own behaviour.
 class SpiderBossStandIn : public Enemy {
  public:
-  SpiderBossStandIn() : Enemy(nullptr) { spiderBoss = true; }
+  SpiderBossStandIn() : Enemy(nullptr, RobotKind::SpiderBoss) {}
+  void RunFrame(float, const EnemyFrame&) override {}
 };
 
 class BarrelBlasts : public EnemyFixture {

@@ -69,9 +69,8 @@ class EnemyFixture : public PlayerFixture {
   template <class Kind>
   Kind* AddDrone(const glm::vec3& at) {
     auto* drone = new Kind(&engine);
-    EXPECT_TRUE(drone->Setup(nullptr, TraitsOf(drone->GetKind()).mesh, at, 1));
-    drone->AddClip(TraitsOf(drone->GetKind()).clip, 0);
-    drone->currentClip = drone->clips[0].get();
+    EXPECT_TRUE(drone->Setup(nullptr, drone->Row().mesh, at, 1));
+    drone->LoadKindClips();
     drone->body->mass = 0.0f;
     drone->body->kind = BodyKind::Box;
     enemies.push_back(drone);

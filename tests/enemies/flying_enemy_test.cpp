@@ -38,7 +38,7 @@ TEST_F(FlyingEnemyTest, SetupScalesHealthWithTheWaveAndAimsAtAHoverPoint) {
     EXPECT_FLOAT_EQ(drone.hitSpheres[0].radius, 2.0f);
     EXPECT_EQ(drone.hitSpheres[0].center, glm::vec3(-57.0f, -1.5f, 0.0f));
     EXPECT_FLOAT_EQ(drone.hoverTarget.y, 14.0f);
-    EXPECT_TRUE(drone.IsFlyingDrone());
+    EXPECT_TRUE(drone.Row().flying);
     drone.Release();
   }
 }
@@ -92,7 +92,7 @@ TEST_F(FlyingEnemyTest, ClimbsToItsHoverPointLingersAndRetargets) {
 // exactly.
 TEST_F(FlyingEnemyTest, EachKindShootsAtItsIntervalWithItsSpreadTagAndSpeed) {
   struct Case {
-    DroneKind kind;
+    RobotKind kind;
     double intervalMs;
     float firstShotSeconds;
     float gain;
@@ -100,15 +100,16 @@ TEST_F(FlyingEnemyTest, EachKindShootsAtItsIntervalWithItsSpreadTagAndSpeed) {
     glm::vec3 lowestOffset, highestOffset;
   };
   const Case table[] = {
-      {DroneKind::Laser, 5000.0, 0.0f, 2.0f, bullet_tags::Sniper, {0, 2, 0}, {0, 2, 0}},
-      {DroneKind::ChainGun, 400.0, 0.0f, 2.0f, bullet_tags::Sniper, {0, 2, 0}, {6, 5, 6}},
-      {DroneKind::Rocket, 6000.0, 2.0f, 1.5f, bullet_tags::Rocket, {-3, 0, -3}, {5, 0, 5}},
+      {RobotKind::LaserDrone, 5000.0, 0.0f, 2.0f, bullet_tags::Sniper, {0, 2, 0}, {0, 2, 0}},
+      {RobotKind::ChainGunDrone, 400.0, 0.0f, 2.0f, bullet_tags::Sniper, {0, 2, 0}, {6, 5, 6}},
+      {RobotKind::RocketDrone, 6000.0, 2.0f, 1.5f, bullet_tags::Rocket, {-3, 0, -3}, {5, 0, 5}},
   };
   for (const Case& c : table) {
     SCOPED_TRACE(static_cast<int>(c.kind));
-    Drone* drone = c.kind == DroneKind::Laser      ? static_cast<Drone*>(AddDrone<FlyingEnemy>({0, 14, 30}))
-                   : c.kind == DroneKind::ChainGun ? static_cast<Drone*>(AddDrone<FlyingEnemyChainGun>({0, 14, 30}))
-                                                   : static_cast<Drone*>(AddDrone<FlyingEnemyRocket>({0, 14, 30}));
+    const glm::vec3 at{0, 14, 30};
+    Drone* drone = c.kind == RobotKind::LaserDrone      ? static_cast<Drone*>(AddDrone<FlyingEnemy>(at))
+                   : c.kind == RobotKind::ChainGunDrone ? static_cast<Drone*>(AddDrone<FlyingEnemyChainGun>(at))
+                                                        : static_cast<Drone*>(AddDrone<FlyingEnemyRocket>(at));
     const uint32_t start = platform::TimeGetTime();
     const float seconds = static_cast<float>(c.intervalMs) * 12.0f / 1000.0f + c.firstShotSeconds;
     const std::vector<Shot> shots = RunFrames(*drone, static_cast<int>(seconds / kFrame));

@@ -1,7 +1,7 @@
 // The wave spawner on the real robots, physics world and loopback audio:
 // wave sizes, the release cadence and spawn points, the seeded choice of
 // kinds, the boss waves, removal of the dead and of lost robots, tear-down
-// and replay.
+// and replay; the enemy-kind table row by row.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -10,6 +10,8 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "enemies/wave_spawner.h"
@@ -37,7 +39,7 @@ class WaveSpawnerTest : public EnemyFixture {
     const Enemy* lastBefore = list.empty() ? nullptr : list.back();
     spawner.Update(dt, World(), suspended);
     if (spawner.GetSpawnedThisWave() == before || list.empty() || list.back() == lastBefore) return std::nullopt;
-    return KindOf(*list.back());
+    return list.back()->Kind();
   }
   WaveWorld World() {
     return {*player, trees, explosiveBarrels, freezeBarrels, physics, smokeEffects, debris, &engine, projectiles};
@@ -115,7 +117,7 @@ TEST_F(WaveSpawnerTest, NothingIsReleasedBeforeTheFirstWaveOrBesideTheFirstBoss)
   for (int frame = 0; frame < 20; ++frame) Step(0.5f);
   EXPECT_EQ(spawner.GetSpawnedThisWave(), 1u);  // the boss's slot
   ASSERT_EQ(spawner.GetEnemies().size(), 1u);
-  EXPECT_EQ(KindOf(*spawner.GetEnemies()[0]), RobotKind::SpiderBoss);
+  EXPECT_EQ(spawner.GetEnemies()[0]->Kind(), RobotKind::SpiderBoss);
 }
 
 // The boss of each boss wave: health and chase gain grow with the boss
@@ -194,7 +196,7 @@ TEST_F(WaveSpawnerTest, ReleasedRobotsStandAtASpawnPointRegisteredWithPhysics) {
   EXPECT_EQ(kinds.size(), spawner.GetSpawnLimit());
   ASSERT_FALSE(spawner.GetEnemies().empty());
   for (Enemy* enemy : spawner.GetEnemies()) {
-    const bool ground = GroundRobotKind(*enemy).has_value();
+    const bool ground = enemy->Row().ground;
     EXPECT_TRUE(AtSpawnPoint(*enemy));
     EXPECT_FLOAT_EQ(enemy->body->position.y, ground ? WaveSpawner::kGroundFloor : WaveSpawner::kAirFloor);
     EXPECT_EQ(enemy->body->kind, BodyKind::Box);
@@ -236,7 +238,7 @@ TEST_F(WaveSpawnerTest, KindAndSpawnPointComeFromTheDrawsInOrder) {
     const glm::vec3 point = spawner.GetSpawnPoints()[static_cast<std::size_t>(platform::Rand() % 4)];
     ASSERT_EQ(one.GetEnemies().size(), 1u) << "seed " << seed;
     const Enemy& robot = *one.GetEnemies()[0];
-    EXPECT_EQ(KindOf(robot), expected) << "seed " << seed;
+    EXPECT_EQ(robot.Kind(), expected) << "seed " << seed;
     EXPECT_EQ(robot.body->position.x, point.x) << "seed " << seed;
     EXPECT_EQ(robot.body->position.z, point.z) << "seed " << seed;
     one.DestroyAll(physics);
@@ -422,7 +424,7 @@ TEST_F(WaveSpawnerTest, RobotsNeverSinkBelowTheGroundFloor) {
   for (Enemy* enemy : spawner.GetEnemies()) enemy->body->position.y = -3.0f;
   Step(kFrame);
   for (const Enemy* enemy : spawner.GetEnemies())
-    EXPECT_FLOAT_EQ(enemy->body->position.y, GroundRobotKind(*enemy) ? 2.0f : 1.0f);
+    EXPECT_FLOAT_EQ(enemy->body->position.y, enemy->Row().ground ? 2.0f : 1.0f);
 }
 
 TEST_F(WaveSpawnerTest, FinishedSoundsAreFreed) {
@@ -484,6 +486,45 @@ TEST_F(WaveSpawnerTest, ASeededWaveReplaysIdentically) {
   const std::vector<float> first = play();
   EXPECT_GT(first.size(), 8u);
   EXPECT_EQ(play(), first);
+}
+
+// The enemy-kind table against what the spawner makes of each row.
+TEST(EnemyKinds, EveryKindHasOneRowFoundByItsKindAndItsScriptName) {
+  std::set<std::string> names;
+  for (const RobotKind kind : {RobotKind::Bomb, RobotKind::Melee, RobotKind::LaserDrone, RobotKind::ChainGunDrone,
+                               RobotKind::RocketDrone, RobotKind::SpiderBoss}) {
+    const EnemyKindRow& row = RowOf(kind);
+    EXPECT_EQ(row.kind, kind);
+    EXPECT_EQ(RobotKindNamed(row.scriptName), kind);
+    EXPECT_TRUE(names.insert(row.scriptName).second) << row.scriptName << " names two kinds";
+    EXPECT_EQ(row.ground + row.flying + row.boss, 1) << row.scriptName << " moves in exactly one way";
+  }
+  EXPECT_EQ(RobotKindNamed("dragon"), std::nullopt);
+  EXPECT_EQ(RobotKindNamed(""), std::nullopt);
+}
+
+// Each kind spawned far from the player, one at a time, and one spawner
+// frame run from below the floor: the robot is of its row's kind, holds the
+// row's clips in their slots with the first one playing, pays the row's
+// reward, and is put back at the ground robots' height or at the others'.
+TEST_F(WaveSpawnerTest, TheSpawnerMakesEachKindAsItsRowSays) {
+  for (const EnemyKindRow& row : EnemyKinds()) {
+    SCOPED_TRACE(row.scriptName);
+    Enemy& enemy = spawner.Spawn(row.kind, 40.0f, 40.0f, physics, &engine);
+    EXPECT_EQ(enemy.Kind(), row.kind);
+    EXPECT_EQ(&enemy.Row(), &row);
+    ASSERT_EQ(enemy.clips.size(), row.clips.size());
+    for (const auto& clip : enemy.clips) EXPECT_GT(clip->Duration(), 0.0) << "every clip file loads";
+    EXPECT_EQ(enemy.currentClip, enemy.clips[row.firstClip].get());
+    EXPECT_EQ(enemy.reward, row.reward);
+
+    enemy.body->position.y = -5.0f;
+    enemy.body->velocity = glm::vec3(0.0f);
+    spawner.Update(1.0f / 60.0f, World(), true);
+    const float floor = row.ground ? WaveSpawner::kGroundFloor : WaveSpawner::kAirFloor;
+    EXPECT_FLOAT_EQ(enemy.body->position.y, floor);
+    spawner.DestroyAll(physics);
+  }
 }
 
 }  // namespace

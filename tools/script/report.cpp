@@ -163,26 +163,25 @@ std::string ElementField(BaseUIElement& element, const std::string& field) {
 
 // The living enemies: their number, then how many of each kind.
 std::string EnemyCounts(WaveSpawner& spawner) {
-  const std::pair<const char*, RobotKind> kinds[] = {
-      {"melee", RobotKind::Melee},          {"bomb", RobotKind::Bomb},
-      {"laser", RobotKind::LaserDrone},     {"chain", RobotKind::ChainGunDrone},
-      {"rocket", RobotKind::RocketDrone},   {"boss", RobotKind::SpiderBoss}};
   const std::vector<Enemy*>& enemies = spawner.GetEnemies();
   const auto alive = [&](std::optional<RobotKind> kind) {
     return std::count_if(enemies.begin(), enemies.end(),
-                         [&](const Enemy* e) { return !e->IsDead() && (!kind || KindOf(*e) == *kind); });
+                         [&](const Enemy* e) { return !e->IsDead() && (!kind || e->Kind() == *kind); });
   };
   std::string text = std::to_string(alive(std::nullopt));
-  for (const auto& [name, kind] : kinds) text += std::string(" ") + name + ":" + std::to_string(alive(kind));
+  for (const EnemyKindRow& row : EnemyKinds())
+    text += std::string(" ") + row.scriptName + ":" + std::to_string(alive(row.kind));
   return text;
 }
 
 // The first boss in the list: its phase number, health and maximum health.
 std::string BossState(WaveSpawner& spawner) {
   for (const Enemy* enemy : spawner.GetEnemies())
-    if (const auto* boss = dynamic_cast<const Boss*>(enemy))
-      return std::to_string(static_cast<uint32_t>(boss->attackPhase)) + " " + Number(boss->health) + " " +
-             std::to_string(boss->maxHealth);
+    if (enemy->Row().boss) {
+      const auto& boss = static_cast<const Boss&>(*enemy);
+      return std::to_string(static_cast<uint32_t>(boss.attackPhase)) + " " + Number(boss.health) + " " +
+             std::to_string(boss.maxHealth);
+    }
   return "none";
 }
 

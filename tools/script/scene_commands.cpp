@@ -63,8 +63,8 @@ void PlaceEnemy(Game& game, const std::string& index, const glm::vec3& at) {
 // its climb does from up there.
 void FireBossGun(Game& game, const glm::vec3& at) {
   for (Enemy* enemy : game.world->spawner->GetEnemies()) {
-    auto* boss = dynamic_cast<Boss*>(enemy);
-    if (!boss) continue;
+    if (!enemy->Row().boss) continue;
+    auto* boss = static_cast<Boss*>(enemy);
     PlaceAtRest(*boss->body, at);
     const ShotWorld shots{*game.world->player,
                           game.world->projectiles,
@@ -88,7 +88,7 @@ std::string EnemyTargets(const Game& game) {
   std::string points;
   int count = 0;
   for (const Enemy* enemy : game.world->spawner->GetEnemies()) {
-    if (enemy->IsFlyingDrone() || enemy->IsSpiderBoss()) continue;
+    if (!enemy->Row().ground) continue;
     const glm::vec3 target = enemy->body->position + enemy->body->direction;
     points += " " + Number(target.x) + "," + Number(target.z);
     ++count;

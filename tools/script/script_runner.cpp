@@ -63,11 +63,8 @@ void PlacePlayer(Game& game, float x, float z) {
 
 // One enemy of a named kind placed as the spawner would, in a running game.
 void SpawnCommand(Game& game, const std::vector<std::string>& w) {
-  const std::map<std::string, RobotKind> kinds = {
-      {"melee", RobotKind::Melee},        {"bomb", RobotKind::Bomb},          {"laser", RobotKind::LaserDrone},
-      {"chain", RobotKind::ChainGunDrone}, {"rocket", RobotKind::RocketDrone}, {"boss", RobotKind::SpiderBoss}};
-  const auto kind = kinds.find(w[1]);
-  if (kind == kinds.end()) {
+  const std::optional<RobotKind> kind = RobotKindNamed(w[1]);
+  if (!kind) {
     std::fprintf(stderr, "script: unknown enemy kind '%s'\n", w[1].c_str());
     return;
   }
@@ -75,8 +72,8 @@ void SpawnCommand(Game& game, const std::vector<std::string>& w) {
     std::fprintf(stderr, "script: spawn needs a running game\n");
     return;
   }
-  game.world->spawner->Spawn(kind->second, std::strtof(w[2].c_str(), nullptr), std::strtof(w[3].c_str(), nullptr),
-                      *game.world->physics, game.sounds.audioEngine.get());
+  game.world->spawner->Spawn(*kind, std::strtof(w[2].c_str(), nullptr), std::strtof(w[3].c_str(), nullptr),
+                             *game.world->physics, game.sounds.audioEngine.get());
 }
 
 }  // namespace
