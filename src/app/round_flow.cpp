@@ -50,8 +50,7 @@ void Game::StartWave() {
 void Game::UpdateBossBar() {
   const std::vector<Enemy*>& enemies = world->spawner->GetEnemies();
   const bool bossInFront = !enemies.empty() && enemies.front()->Row().boss;
-  const bool bossRound = round != 0 && round % 3 == 0;
-  if (bossRound && bossInFront) {
+  if (IsBossWaveNumber(round) && bossInFront) {
     const auto* boss = static_cast<const Boss*>(enemies.front());
     if (!IsShown(bossBarElements)) ShowBossBar(true);
     RefreshBossBar(boss->health, static_cast<float>(boss->maxHealth));

@@ -27,7 +27,7 @@ void WaveSpawner::Initialize(gpu::Device* gpuDevice, const VolumeSettings& setti
 
 void WaveSpawner::StartNextWave(PhysicsWorld& physics, Player& player, platform::AudioEngine* engine) {
   ++waveNumber;
-  if (waveNumber % 3 == 0) return StartBossWave(physics, engine);
+  if (IsBossWaveNumber(waveNumber)) return StartBossWave(physics, engine);
   spawnLimit = static_cast<uint32_t>(platform::Rand() % 2) + waveNumber * 3;
   spawnedThisWave = 0;
   bossWave = false;

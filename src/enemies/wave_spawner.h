@@ -44,6 +44,10 @@ struct WaveWorld {
   std::vector<Bullet*>& projectiles;  // where the drones' and the boss's shots go
 };
 
+// Every third wave is a boss wave (waves count from 1).
+inline constexpr uint32_t kBossWaveInterval = 3;
+inline bool IsBossWaveNumber(uint32_t wave) { return wave != 0 && wave % kBossWaveInterval == 0; }
+
 class WaveSpawner {
  public:
   static constexpr float kReleaseInterval = 0.35f;
@@ -90,7 +94,7 @@ class WaveSpawner {
   // next StartNextWave opens wave started + 1. For scripted sessions.
   void SetWavesStarted(uint32_t started) {
     waveNumber = started;
-    bossWaveCount = started / 3;
+    bossWaveCount = started / kBossWaveInterval;
   }
   uint32_t GetSpawnLimit() const { return spawnLimit; }
   uint32_t GetSpawnedThisWave() const { return spawnedThisWave; }
