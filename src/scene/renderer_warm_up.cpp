@@ -2,8 +2,9 @@
 // machine code per target format and per kind of texture sampled (its format,
 // and whether each side is a power of two), at the first draw of each. Every
 // element of every page, shown or not, is drawn once through the overlay's
-// own pass into small targets of the two kinds the frames draw the UI into:
-// the float scene target the menus draw into, and the back buffer the
+// own pass into the two kinds of target the frames draw the UI into: a small
+// float target like the scene target the menus draw into, and (in a small
+// viewport) the back buffer itself, which may be the window, that the
 // playing frame's HUD draws over. Elements keep their visibility.
 #include <vector>
 
@@ -47,7 +48,7 @@ void Renderer::WarmUpOverlay() {
   gpu::DeviceContext* context = d3d->GetDeviceContext();
   const WarmUpTarget targets[] = {
       CreateTarget(device, *sceneTarget.GetShaderResourceView(), *d3d->depthStencilView),
-      CreateTarget(device, *d3d->backBufferTarget, *d3d->depthStencilView)};
+      {d3d->backBufferTarget, d3d->depthStencilView}};
   std::vector<bool> shown;
   for (const auto& element : uiManager->Elements()) {
     shown.push_back(element->IsVisible());
