@@ -8,8 +8,13 @@
 // calls belong to the thread that created the device. A request this layer
 // does not implement fails with a message on stderr and a null result.
 //
-// The swap chain's back buffer is an off-screen texture; Present copies it
-// to the window the right way up.
+// The swap chain's back buffer is the window itself while the window's
+// drawable is the buffer's size: its views draw straight into the window
+// (turned over by the viewport transform, fronts still clockwise) and the
+// window's own depth buffer stands in for any depth view bound with it,
+// starting each frame at the far plane; Present is then a swap. In a window
+// of any other size the back buffer is an off-screen texture that Present
+// copies, scaled, into the window.
 #pragma once
 
 #include <functional>
@@ -27,6 +32,7 @@ class Window;
 namespace gpu {
 
 struct GlContext;
+struct WindowSurface;
 class FramebufferCache;
 
 class Texture2D {
@@ -35,11 +41,15 @@ class Texture2D {
   ~Texture2D();
   const Texture2DDesc& GetDesc() const { return desc; }
   uint32_t GlName() const { return name; }
+  // The window a swap chain's back buffer stands for; null for every other texture.
+  WindowSurface* Window() const { return window.get(); }
 
  private:
+  friend class SwapChain;
   std::shared_ptr<GlContext> context;
   uint32_t name;
   Texture2DDesc desc;
+  std::shared_ptr<WindowSurface> window;
 };
 
 // Base of the three views: the texture it sees and a serial number that is
@@ -237,6 +247,11 @@ class DeviceContext {
 
  private:
   void PrepareDraw();
+  // The viewport and depth-stencil state as GL needs them for the bound
+  // target: the window counts its rows from the bottom and, without a depth
+  // view bound, tests no depth.
+  void ApplyViewport();
+  void ApplyDepthStencil();
 
   std::shared_ptr<Device> device;
   const InputLayout* inputLayout = nullptr;
@@ -252,6 +267,10 @@ class DeviceContext {
   uint32_t boundFramebuffer = 0;
   std::vector<uint64_t> boundTargets;
   uint64_t boundDepth = 0;
+  WindowSurface* boundWindow = nullptr;  // the window, when the back buffer draws straight into it
+  Viewport viewport;
+  DepthStencilDesc depthStencil;
+  uint32_t stencilRef = 0;
 };
 
 class SwapChain {
@@ -268,10 +287,18 @@ class SwapChain {
   // scripts take screenshots here. Rows top first, 4 bytes RGBA per pixel.
   void SetPresentListener(std::function<void(SwapChain&)> listener);
   std::vector<uint8_t> ReadBackBuffer();
+  // Whether the frames draw straight into the window (Present swaps) rather
+  // than into the off-screen texture (Present copies); decided at creation
+  // and after each Present from the window's drawable size.
+  bool DrawsStraightIntoWindow() const;
 
  private:
+  void CopyToWindow();
+  void FollowWindowSize();
+
   std::shared_ptr<Device> device;
   std::shared_ptr<Texture2D> backBuffer;
+  std::shared_ptr<WindowSurface> surface;
   uint32_t readFramebuffer = 0;
   int currentSyncInterval = -1;
   std::function<void(SwapChain&)> presentListener;

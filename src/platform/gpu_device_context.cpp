@@ -43,22 +43,33 @@ void ApplyStencilFace(GLenum face, const DepthStencilOpDesc& op, const DepthSten
 DeviceContext::DeviceContext(std::shared_ptr<Device> owner) : device(std::move(owner)) {}
 
 void DeviceContext::OMSetRenderTargets(std::vector<const RenderTargetView*> targets, const DepthStencilView* depth) {
-  if (targets.empty() && !depth) {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    boundFramebuffer = 0;
-    boundTargets.clear();
-    boundDepth = 0;
-    return;
-  }
-  boundFramebuffer = device->Framebuffers()->Get(targets, depth);
+  WindowSurface* const window = targets.size() == 1 ? WindowDrawnBy(targets[0]) : nullptr;
+  boundFramebuffer = targets.empty() && !depth ? 0 : device->Framebuffers()->Get(targets, depth);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, boundFramebuffer);
   boundTargets.clear();
   for (const RenderTargetView* target : targets) boundTargets.push_back(target ? target->Serial() : 0);
   boundDepth = depth ? depth->Serial() : 0;
+  // The window's first row is its bottom one: the lower-left origin puts
+  // the picture's top there, and GL keeps the fronts' winding with it.
+  glClipControl(window ? GL_LOWER_LEFT : GL_UPPER_LEFT, GL_ZERO_TO_ONE);
+  boundWindow = window;
+  ApplyViewport();
+  if (window && depth && window->depthStale) {
+    ClearFramebufferDepth(0, 1.0f);
+    window->depthStale = false;
+  }
+  ApplyDepthStencil();
 }
 
-void DeviceContext::OMSetDepthStencilState(const DepthStencilState* state, uint32_t stencilRef) {
-  const DepthStencilDesc desc = state ? state->desc : DepthStencilDesc{};
+void DeviceContext::OMSetDepthStencilState(const DepthStencilState* state, uint32_t ref) {
+  depthStencil = state ? state->desc : DepthStencilDesc{};
+  stencilRef = ref;
+  ApplyDepthStencil();
+}
+
+void DeviceContext::ApplyDepthStencil() {
+  DepthStencilDesc desc = depthStencil;
+  if (boundWindow && !boundDepth) desc.depthEnable = desc.stencilEnable = false;
   SetEnabled(GL_DEPTH_TEST, desc.depthEnable);
   glDepthMask(desc.depthWriteMask == DepthWriteMask::All ? GL_TRUE : GL_FALSE);
   glDepthFunc(ToGl(desc.depthFunc));
@@ -101,18 +112,26 @@ void DeviceContext::RSSetState(const RasterizerState* state) {
   SetEnabled(GL_LINE_SMOOTH, desc.antialiasedLineEnable);
 }
 
-void DeviceContext::RSSetViewports(const Viewport& viewport) {
-  glViewportIndexedf(0, viewport.topLeftX, viewport.topLeftY, viewport.width, viewport.height);
+void DeviceContext::RSSetViewports(const Viewport& rect) {
+  viewport = rect;
+  ApplyViewport();
+}
+
+void DeviceContext::ApplyViewport() {
+  const float top = boundWindow ? static_cast<float>(boundWindow->height) - viewport.topLeftY - viewport.height
+                                : viewport.topLeftY;
+  glViewportIndexedf(0, viewport.topLeftX, top, viewport.width, viewport.height);
   glDepthRangeIndexed(0, viewport.minDepth, viewport.maxDepth);
 }
 
 // Clears go through a framebuffer, as llvmpipe clears those in its
 // rasterizer threads (a texture clear is a copy on the calling thread): the
-// bound one when it holds the view, else one holding the view alone. Like
-// D3D's clears they ignore the scissor rectangle and the write masks.
+// bound one when it holds the view, else one holding the view alone (the
+// window's for its back buffer). Like D3D's clears they ignore the scissor
+// rectangle and the write masks.
 void DeviceContext::ClearRenderTargetView(const RenderTargetView& target, const float color[4]) {
   const auto bound = std::find(boundTargets.begin(), boundTargets.end(), target.Serial());
-  const bool inBound = bound != boundTargets.end();
+  const bool inBound = bound != boundTargets.end() && boundFramebuffer != 0;
   const GLuint framebuffer = inBound ? boundFramebuffer : device->Framebuffers()->Get({&target}, nullptr);
   const GLint drawBuffer = inBound ? static_cast<GLint>(bound - boundTargets.begin()) : 0;
   GLboolean mask[4] = {};
@@ -120,24 +139,23 @@ void DeviceContext::ClearRenderTargetView(const RenderTargetView& target, const 
   const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
   glDisable(GL_SCISSOR_TEST);
   glColorMaski(static_cast<GLuint>(drawBuffer), GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glClearNamedFramebufferfv(framebuffer, GL_COLOR, drawBuffer, color);
+  ClearFramebuffer(framebuffer, GL_COLOR, drawBuffer, color);
   glColorMaski(static_cast<GLuint>(drawBuffer), mask[0], mask[1], mask[2], mask[3]);
   if (scissor) glEnable(GL_SCISSOR_TEST);
 }
 
+// A depth view bound with the window is cleared together with the window's
+// depth buffer that stands in for it.
 void DeviceContext::ClearDepthStencilView(const DepthStencilView& depth, uint32_t clearFlags, float depthValue,
                                           uint8_t) {
   // Depth formats here carry no stencil bits, so only depth is cleared.
   if (!(clearFlags & ClearDepth)) return;
-  const GLuint framebuffer = depth.Serial() == boundDepth ? boundFramebuffer : device->Framebuffers()->Get({}, &depth);
-  GLboolean writes = GL_TRUE;
-  glGetBooleanv(GL_DEPTH_WRITEMASK, &writes);
-  const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glClearNamedFramebufferfv(framebuffer, GL_DEPTH, 0, &depthValue);
-  glDepthMask(writes);
-  if (scissor) glEnable(GL_SCISSOR_TEST);
+  const bool inBound = depth.Serial() == boundDepth && !boundWindow;
+  ClearFramebufferDepth(inBound ? boundFramebuffer : device->Framebuffers()->Get({}, &depth), depthValue);
+  if (depth.Serial() == boundDepth && boundWindow) {
+    ClearFramebufferDepth(0, depthValue);
+    boundWindow->depthStale = false;
+  }
 }
 
 }  // namespace gpu

@@ -23,6 +23,25 @@ struct GlContext {
 
 std::shared_ptr<GlContext> AcquireGlContext(SDL_Window* window);
 
+// The window a swap chain's back buffer stands for. While drawnStraight its
+// views bind framebuffer 0; depthStale says the window's depth buffer has
+// not been cleared since the last swap left it undefined.
+struct WindowSurface {
+  int width = 0, height = 0;  // the back buffer's size in pixels
+  bool drawnStraight = false;
+  bool depthStale = true;
+};
+
+// The window, when binding this view draws straight into it; else null.
+WindowSurface* WindowDrawnBy(const View* view);
+
+// glClearNamedFramebufferfv that also clears the window's framebuffer (0).
+void ClearFramebuffer(GLuint framebuffer, GLenum buffer, GLint drawBuffer, const float* value);
+
+// Clears a framebuffer's depth to value whatever the scissor test and the
+// depth write mask, which are left as they were.
+void ClearFramebufferDepth(GLuint framebuffer, float value);
+
 // Framebuffer objects for each combination of views bound together,
 // dropped when any view in them is destroyed.
 class FramebufferCache {

@@ -229,7 +229,11 @@ std::unique_ptr<Window> Window::Create(const char* title, int layoutWidth, int l
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 5);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // The frame draws straight into the window: it keeps the alpha the frame
+  // writes (screenshots read it back; SDL keeps the window opaque), and its
+  // depth buffer serves the head-up display drawn over the scene.
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   const WindowPlacement place = PlaceWindow(layoutWidth, layoutHeight);
   const Uint32 kind = place.borderless ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_MAXIMIZED;

@@ -1,11 +1,14 @@
 // Draws through the GPU layer on the real driver: orientation, winding,
-// depth, constant buffers, textures with samplers and Map with discard.
+// depth, constant buffers, textures with samplers and Map with discard, each
+// with the back buffer drawn straight into the window (the window's drawable
+// is the buffer's size) and with it off-screen (a window of another size).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <fstream>
 
 #include "platform/gpu.h"
+#include "platform/scripted_input.h"
 #include "platform/shader_compiler.h"
 #include "common/gpu_test_device.h"
 
@@ -35,11 +38,15 @@ struct Vertex {
   float x, y, z, u, v;
 };
 
-class GpuDraw : public GpuTestDevice {
+enum class BackBuffer { Window, OffScreen };
+
+class GpuDraw : public GpuTestDevice, public ::testing::WithParamInterface<BackBuffer> {
  protected:
   void SetUp() override {
     GpuTestDevice::SetUp();
     if (HasFatalFailure()) return;
+    UseBackBuffer(GetParam());
+    ASSERT_EQ(swapChain->DrawsStraightIntoWindow(), GetParam() == BackBuffer::Window);
     const std::string folder = ::testing::TempDir() + "gpu-draw-" + std::to_string(getpid());
     std::ofstream(folder + ".vs") << kVertexShader;
     std::ofstream(folder + ".ps") << kPixelShader;
@@ -83,6 +90,14 @@ class GpuDraw : public GpuTestDevice {
     SetVector(*offset, 0, 0, 0, 0);
     SetVector(*tint, 1, 1, 1, 1);
   }
+
+  // The swap chain follows the window's size at each present.
+  static void UseBackBuffer(BackBuffer kind) {
+    const int width = kind == BackBuffer::Window ? kSize : kSize + 16;
+    platform::scripted::ResizeWindow(width, kSize);
+    swapChain->Present(0, 0);
+  }
+  void TearDown() override { UseBackBuffer(BackBuffer::Window); }
 
   void SetVector(gpu::Buffer& buffer, float x, float y, float z, float w) {
     float* values = static_cast<float*>(context->Map(buffer));
@@ -134,13 +149,13 @@ class GpuDraw : public GpuTestDevice {
 const std::vector<Vertex> kQuad = {{-1, 1, 0.5f, 0, 0}, {1, 1, 0.5f, 1, 0},  {1, -1, 0.5f, 1, 1},
                                    {-1, 1, 0.5f, 0, 0}, {1, -1, 0.5f, 1, 1}, {-1, -1, 0.5f, 0, 1}};
 
-TEST_F(GpuDraw, ClipSpaceUpIsTheTopRowAndTextureRowZeroIsItsTop) {
+TEST_P(GpuDraw, ClipSpaceUpIsTheTopRowAndTextureRowZeroIsItsTop) {
   DrawTriangles(kQuad);
   EXPECT_EQ(Pixel(32, 4), (std::array<uint8_t, 4>{255, 255, 255, 255}));
   EXPECT_EQ(Pixel(32, 60), (std::array<uint8_t, 4>{0, 0, 255, 255}));
 }
 
-TEST_F(GpuDraw, ClockwiseTrianglesAreFrontFacing) {
+TEST_P(GpuDraw, ClockwiseTrianglesAreFrontFacing) {
   // Only the top-left triangle, listed anticlockwise: culled as a back face.
   DrawTriangles({{-1, 1, 0.5f, 0, 0}, {-1, -1, 0.5f, 0, 1}, {1, 1, 0.5f, 1, 0}});
   EXPECT_EQ(Pixel(8, 8), (std::array<uint8_t, 4>{0, 0, 0, 255}));
@@ -148,7 +163,7 @@ TEST_F(GpuDraw, ClockwiseTrianglesAreFrontFacing) {
   EXPECT_EQ(Pixel(8, 8), (std::array<uint8_t, 4>{255, 255, 255, 255}));
 }
 
-TEST_F(GpuDraw, DepthTestKeepsTheNearerSurfaceWhateverTheOrder) {
+TEST_P(GpuDraw, DepthTestKeepsTheNearerSurfaceWhateverTheOrder) {
   SetVector(*tint, 1, 0, 0, 1);
   std::vector<Vertex> near = kQuad;
   for (Vertex& v : near) v.z = 0.25f;
@@ -159,7 +174,7 @@ TEST_F(GpuDraw, DepthTestKeepsTheNearerSurfaceWhateverTheOrder) {
   EXPECT_EQ(Pixel(32, 4)[1], 0);
 }
 
-TEST_F(GpuDraw, MapDiscardRefillsConstantsBetweenDraws) {
+TEST_P(GpuDraw, MapDiscardRefillsConstantsBetweenDraws) {
   SetVector(*offset, -1.5f, 0, 0, 0);  // quad shifted left: only its right quarter stays on screen, at the left edge
   DrawTriangles(kQuad);
   // Rows of the top half show the texture's white row.
@@ -174,9 +189,57 @@ TEST_F(GpuDraw, MapDiscardRefillsConstantsBetweenDraws) {
   EXPECT_EQ(Pixel(60, 8), (std::array<uint8_t, 4>{0, 255, 0, 255}));
 }
 
-TEST_F(GpuDraw, InputLayoutRefusesAShaderInputItDoesNotFeed) {
+TEST_P(GpuDraw, InputLayoutRefusesAShaderInputItDoesNotFeed) {
   EXPECT_EQ(device->CreateInputLayout({{"POSITION", 0, gpu::Format::R32G32B32_FLOAT, 0, 0}}, compiled.program.vertex),
             nullptr);
 }
+
+// Viewports count from the top whatever the target: a quad drawn into the
+// band of rows 16 to 47 fills exactly those rows, white above blue.
+TEST_P(GpuDraw, AViewportBelowTheTopPlacesTheQuadInItsRows) {
+  context->RSSetViewports({0, 16, static_cast<float>(kSize), 32, 0, 1});
+  DrawTriangles(kQuad);
+  EXPECT_EQ(Pixel(32, 15), (std::array<uint8_t, 4>{0, 0, 0, 255}));
+  EXPECT_EQ(Pixel(32, 16), (std::array<uint8_t, 4>{255, 255, 255, 255}));
+  EXPECT_EQ(Pixel(32, 47), (std::array<uint8_t, 4>{0, 0, 255, 255}));
+  EXPECT_EQ(Pixel(32, 48), (std::array<uint8_t, 4>{0, 0, 0, 255}));
+}
+
+// Bound without a depth view, a target tests no depth even with the depth
+// test on: the later, farther quad covers the nearer one.
+TEST_P(GpuDraw, WithoutADepthViewNothingIsDepthTested) {
+  context->OMSetRenderTargets({target.get()}, nullptr);
+  std::vector<Vertex> near = kQuad;
+  for (Vertex& v : near) v.z = 0.25f;
+  DrawTriangles(near);
+  SetVector(*tint, 0, 1, 0, 1);
+  DrawTriangles(kQuad);
+  EXPECT_EQ(Pixel(32, 4), (std::array<uint8_t, 4>{0, 255, 0, 255}));
+}
+
+std::string BackBufferName(const ::testing::TestParamInfo<BackBuffer>& info) {
+  return info.param == BackBuffer::Window ? "Window" : "OffScreen";
+}
+
+INSTANTIATE_TEST_SUITE_P(BackBuffers, GpuDraw, ::testing::Values(BackBuffer::Window, BackBuffer::OffScreen),
+                         BackBufferName);
+
+using GpuWindowDraw = GpuDraw;
+
+// The window's depth buffer stands in for the depth view bound with it: a
+// present leaves it at the far plane for the next frame, so a frame drawn
+// without clearing the depth view first still shows what it draws.
+TEST_P(GpuWindowDraw, EachFrameStartsWithTheWindowsDepthAtTheFarPlane) {
+  std::vector<Vertex> near = kQuad;
+  for (Vertex& v : near) v.z = 0.25f;
+  DrawTriangles(near);
+  swapChain->Present(0, 0);
+  context->OMSetRenderTargets({target.get()}, depth.get());
+  SetVector(*tint, 0, 1, 0, 1);
+  DrawTriangles(kQuad);
+  EXPECT_EQ(Pixel(32, 4), (std::array<uint8_t, 4>{0, 255, 0, 255}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Straight, GpuWindowDraw, ::testing::Values(BackBuffer::Window), BackBufferName);
 
 }  // namespace
