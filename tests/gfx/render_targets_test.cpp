@@ -121,6 +121,35 @@ TEST_F(RenderTargets, WhatIsDrawnIntoTheTargetReachesTheScreen) {
   EXPECT_EQ(Pixel(pixels, 400, 520), (std::array<int, 4>{0, 0, 0, 255}));
 }
 
+// A scene drawn at a third of the screen is stretched with linear filtering:
+// its black-to-white edge becomes a ramp of grey over the three screen
+// pixels a scene pixel covers, not a step, and the filter never reaches the
+// stale pixels beyond the scene (its far corner stays white).
+TEST_F(RenderTargets, ASmallerSceneIsStretchedWithLinearFiltering) {
+  RenderTexture white;
+  ASSERT_TRUE(white.Initialize(d3d->GetDevice(), kWidth, kHeight));
+  white.ClearRenderTarget(Context(), nullptr, 1, 1, 1, 1);
+  const SceneExtent third{kWidth / 3, kHeight / 3};
+  scene.SetRenderTarget(Context(), d3d->depthStencilView.get());
+  scene.ClearRenderTarget(Context(), d3d->depthStencilView.get(), 0, 0, 0, 1);
+  d3d->DisableDepthTest();
+  ScreenQuad block;  // the scene's right half
+  ASSERT_TRUE(block.Initialize(d3d->GetDevice(), kWidth, kHeight, third.width / 2, third.height));
+  ASSERT_TRUE(block.Render(Context(), third.width / 2, 0));
+  ASSERT_TRUE(shaders->textureProgram.Render(Context(), 6, d3d->GetWorldMatrix(), ScreenCamera2D(),
+                                             d3d->GetOrthoMatrix(), white.GetShaderResourceView()));
+  ASSERT_TRUE(ApplyPostProcessing(*d3d, shaders->postProcessProgram, quad, scene, kWidth, kHeight, 0.25f, third));
+  const std::vector<uint8_t> pixels = ReadBack();
+  int greys = 0;
+  for (int x = kWidth / 2 - 6; x < kWidth / 2 + 6; ++x) {
+    const int red = Pixel(pixels, x, kHeight / 2)[0];
+    greys += red > 8 && red < 247;
+  }
+  EXPECT_GE(greys, 2) << "the edge is filtered over neighbouring pixels";
+  EXPECT_EQ(Pixel(pixels, kWidth / 4, kHeight / 2), (std::array<int, 4>{0, 0, 0, 255}));
+  EXPECT_EQ(Pixel(pixels, kWidth - 1, kHeight - 1), (std::array<int, 4>{255, 255, 255, 255}));
+}
+
 // One quad drawn at two corners in one frame is rebuilt for each draw.
 TEST_F(RenderTargets, QuadDrawnTwiceInAFrameLandsAtBothCorners) {
   RenderTexture white;
