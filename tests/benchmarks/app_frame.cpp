@@ -2,9 +2,11 @@
 // Application and Game with a stepped clock and a fixed seed: a fixed crowd
 // of robots (10, then 60) in front of the player, the rain and smoke bursts
 // on. For each llvmpipe thread count it prints the median CPU time (all
-// threads) of each stage of the frame, the full frame and the floor frame
-// (the scene target's clear, the brightness pass and the present), their
-// ratio, the same in wall time, and the game logic per update at 60 and at
+// threads) of each stage of the frame, the full frame, the floor frame
+// (the scene target's clear, the brightness pass and the present) and the
+// bound that lights every pixel once (the floor plus one textured, lit pass
+// over the whole scene target), the full frame's ratio to each, the same in
+// wall time, and the game logic per update at 60 and at
 // 200 robots with the cost of one release and one explosion, and the
 // process's memory after the 200. At 60 robots it also gives slow frames
 // (100 to 500 ms) to the logic alone: the steps each runs, its cost, and
@@ -16,8 +18,9 @@
 //
 // llvmpipe reads LP_NUM_THREADS once, so each thread count runs in a child
 // process: `bench_app_frame [threads...]` (default 1 4; "default" leaves the
-// variable unset). Full and floor frames alternate in blocks within one
-// process, so load from other programs falls on both alike.
+// variable unset). Full, floor and bound frames alternate in blocks within
+// one process, so load from other programs falls on all alike; each figure
+// carries the machine's load average when it was taken.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +28,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +42,7 @@
 #include "effects/particle_emitter.h"
 #include "enemies/bomb_enemy.h"
 #include "enemies/wave_spawner.h"
+#include "gfx/post_process.h"
 #include "platform/clock.h"
 #include "platform/system.h"
 #include "player/player.h"
@@ -60,6 +65,13 @@ double CpuMs(clockid_t clock) {
 double ProcessMs() { return CpuMs(CLOCK_PROCESS_CPUTIME_ID); }
 double ThreadMs() { return CpuMs(CLOCK_THREAD_CPUTIME_ID); }
 double WallMs() { return CpuMs(CLOCK_MONOTONIC); }
+
+// The one-minute load average, for the figures of a shared machine.
+double LoadAverage() {
+  double load = 0.0;
+  std::ifstream("/proc/loadavg") >> load;
+  return load;
+}
 
 double Median(std::vector<double> values) {
   if (values.empty()) return 0.0;
@@ -133,21 +145,79 @@ struct Bench {
     game->SetState(GameState::MainMenu);
     game->TearDownWorld();
   }
+
+  // A frame that lights every pixel once and does nothing more: the scene
+  // target's depth clear, the ground seen straight from above through an
+  // orthographic camera that fits inside it, textured and lit by the opaque
+  // static program, then the brightness pass and the present as the playing
+  // frame ends them.
+  void DrawBoundFrame() {
+    Renderer& renderer = *game->renderer;
+    Direct3DContext& d3d = *renderer.d3d;
+    const Model& ground = *renderer.ground->model;
+    context->RSSetViewports(d3d.viewport);
+    renderer.sceneTarget.SetRenderTarget(context, d3d.depthStencilView.get());
+    context->ClearDepthStencilView(*d3d.depthStencilView, gpu::ClearDepth, 1.0f, 0);
+    d3d.EnableDepthTest();
+    d3d.SetBlendAlpha();
+    context->RSSetState(d3d.backCullRasterizer.get());
+    ground.Bind(context);
+    renderer.shaders->staticOpaqueProgram.Render(context, ground.GetIndexCount(), xm::Identity(), boundView,
+                                                 boundProjection, ground.GetTexture(0), renderer.SceneLighting());
+    ApplyPostProcessing(d3d, renderer.shaders->postProcessProgram, renderer.screenQuad, renderer.sceneTarget,
+                        Application::kWidth, Application::kHeight, renderer.brightness);
+    d3d.EndScene();
+    ClearBackBufferForNextFrame(d3d);
+  }
+
+  // The bound frame's camera: above the ground's centre, looking down, its
+  // view as wide as the ground's narrower side allows at the picture's shape.
+  // Returns the share of the scene target that one such frame covers.
+  double SetUpBoundCamera() {
+    glm::vec3 low(1e9f), high(-1e9f);
+    for (const ModelVertex& v : game->renderer->ground->model->Vertices()) {
+      low = glm::min(low, glm::vec3(v.position[0], v.position[1], v.position[2]));
+      high = glm::max(high, glm::vec3(v.position[0], v.position[1], v.position[2]));
+    }
+    const glm::vec3 centre = 0.5f * (low + high);
+    const float aspect = static_cast<float>(Application::kWidth) / Application::kHeight;
+    const float height = 0.9f * std::min(high.z - low.z, (high.x - low.x) / aspect);
+    boundView = xm::LookAtLH({centre.x, high.y + 10.0f, centre.z}, {centre.x, low.y, centre.z}, {0, 0, 1});
+    boundProjection = xm::OrthographicLH(height * aspect, height, 1.0f, high.y - low.y + 20.0f);
+    // Coverage: the colour is cleared to a marker no lit texel gives.
+    Renderer& renderer = *game->renderer;
+    renderer.sceneTarget.ClearRenderTarget(context, nullptr, -1.0f, -1.0f, -1.0f, -1.0f);
+    DrawBoundFrame();
+    const std::vector<uint8_t> texels = game->graphics->GetDevice()->ReadTexels(*renderer.sceneTarget.GetTexture());
+    size_t covered = 0;
+    for (size_t i = 0; i + 16 <= texels.size(); i += 16) {
+      float alpha = 0.0f;
+      std::memcpy(&alpha, &texels[i + 12], sizeof alpha);
+      covered += alpha != -1.0f;
+    }
+    return static_cast<double>(covered) / (static_cast<double>(texels.size()) / 16);
+  }
+
+  xm::mat4 boundView{1.0f}, boundProjection{1.0f};
 };
 
 struct FrameFigures {
-  std::vector<double> fullCpu, fullWall, floorCpu, floorWall;
+  std::vector<double> fullCpu, fullWall, floorCpu, floorWall, boundCpu, boundWall;
   std::map<std::string, std::vector<double>> stageCpu;
   std::vector<std::string> stageOrder;
 };
 
 // One drawn frame, finished on the GPU; returns CPU and wall milliseconds.
-std::pair<double, double> TimedDraw(Bench& bench) {
+template <class Draw>
+std::pair<double, double> Timed(Bench& bench, Draw draw) {
   bench.context->Finish();
   const double cpu = ProcessMs(), wall = WallMs();
-  bench.game->Draw();
+  draw();
   bench.context->Finish();
   return {ProcessMs() - cpu, WallMs() - wall};
+}
+std::pair<double, double> TimedDraw(Bench& bench) {
+  return Timed(bench, [&] { bench.game->Draw(); });
 }
 
 void MeasureFrames(Bench& bench, FrameFigures& figures) {
@@ -180,6 +250,12 @@ void MeasureFrames(Bench& bench, FrameFigures& figures) {
       figures.floorCpu.push_back(cpu);
       figures.floorWall.push_back(wall);
     }
+    for (int frame = 0; frame < kFramesPerBlock; ++frame) {
+      bench.Update();
+      const auto [cpu, wall] = Timed(bench, [&] { bench.DrawBoundFrame(); });
+      figures.boundCpu.push_back(cpu);
+      figures.boundWall.push_back(wall);
+    }
     bench.KeepSmokeBursts();
     bench.Update();
     renderer.frameProbe = &stages;
@@ -193,11 +269,13 @@ void MeasureFrames(Bench& bench, FrameFigures& figures) {
 }
 
 void PrintFrames(int robots, const FrameFigures& f) {
-  const double fullCpu = Median(f.fullCpu), floorCpu = Median(f.floorCpu);
-  const double fullWall = Median(f.fullWall), floorWall = Median(f.floorWall);
-  std::printf("  %d robots: full %.1f ms CPU / %.1f ms wall (%.1f fps), floor %.1f ms CPU / %.1f ms wall\n", robots,
-              fullCpu, fullWall, 1000.0 / fullWall, floorCpu, floorWall);
-  std::printf("    full / floor: %.2f CPU, %.2f wall\n", fullCpu / floorCpu, fullWall / floorWall);
+  const double fullCpu = Median(f.fullCpu), floorCpu = Median(f.floorCpu), boundCpu = Median(f.boundCpu);
+  const double fullWall = Median(f.fullWall), floorWall = Median(f.floorWall), boundWall = Median(f.boundWall);
+  std::printf("  %d robots (load %.1f): full %.1f ms CPU / %.1f ms wall (%.1f fps), floor %.1f ms CPU / %.1f ms wall,"
+              " bound %.1f ms CPU / %.1f ms wall\n",
+              robots, LoadAverage(), fullCpu, fullWall, 1000.0 / fullWall, floorCpu, floorWall, boundCpu, boundWall);
+  std::printf("    full / floor: %.2f CPU, %.2f wall; full / bound: %.2f CPU, %.2f wall\n", fullCpu / floorCpu,
+              fullWall / floorWall, fullCpu / boundCpu, fullWall / boundWall);
   std::printf("    stages (median CPU ms, GPU finished after each):");
   for (const std::string& stage : f.stageOrder) std::printf("\n      %-40s %7.2f", stage.c_str(), Median(f.stageCpu.at(stage)));
   std::printf("\n");
@@ -280,8 +358,9 @@ void MeasureAuto(Bench& bench, int robots) {
     if (frame >= kSettleFrames) walls.push_back(lastWall);
   }
   const double wall = Median(walls), wallSum = std::accumulate(walls.begin(), walls.end(), 0.0);
-  std::printf("  auto, %d robots: %.1f fps (median %.1f ms wall), scale %.2f, game time %.3f s a second\n", robots,
-              1000.0 / wall, wall, bench.game->renderer->renderScale, (game_clock::NowMs() - gameStart) / wallSum);
+  std::printf("  auto, %d robots (load %.1f): %.1f fps (median %.1f ms wall), scale %.2f, game time %.3f s a second\n",
+              robots, LoadAverage(), 1000.0 / wall, wall, bench.game->renderer->renderScale,
+              (game_clock::NowMs() - gameStart) / wallSum);
   bench.game->ChooseRenderScale({false, kMaxRenderScale});
 }
 
@@ -312,6 +391,7 @@ int Measure() {
   bench.game = bench.application.game.get();
   bench.context = bench.game->graphics->GetDeviceContext();
   bench.game->ChooseRenderScale({false, kMaxRenderScale});  // the full picture: what the scale saves is measured apart
+  std::printf("  the bound frame's lit pass covers %.1f %% of the scene target\n", 100.0 * bench.SetUpBoundCamera());
   for (int robots : {10, 60}) {
     bench.SetUpCrowd(robots, true);
     FrameFigures figures;
