@@ -77,14 +77,18 @@ void ExpectBlack(const fs::path& screenPath, const platform::PixelRect& rect) {
 
 // The screen, captured after frame 30 was presented, shows exactly the
 // frame the game drew, the right way up (the splash logo is far from
-// symmetric, so a picture upside down or shifted would not match).
+// symmetric, so a picture upside down or shifted would not match). The
+// window is the picture's size, so the frame is drawn straight into it and
+// presented by a swap.
 TEST_F(RealScreen, ScreenShowsThePresentedFrameTheRightWayUp) {
   VirtualScreen screen("1920x1080x24", folder);
   ASSERT_FALSE(screen.display.empty()) << "Xvfb did not start";
   const fs::path drawn = folder / "drawn.png", shown = folder / "shown.png";
-  RunScriptOnDisplay(screen.display, folder,
-                     "30 screenshot " + drawn.string() + "\n31 capture-screen " + (folder / "Xvfb_screen0").string() +
-                         " " + shown.string() + "\n32 quit\n");
+  const ReportSections r = ParseReport(RunScriptOnDisplay(
+      screen.display, folder,
+      "report present\n30 screenshot " + drawn.string() + "\n30 dump\n31 capture-screen " +
+          (folder / "Xvfb_screen0").string() + " " + shown.string() + "\n32 quit\n"));
+  EXPECT_EQ(r.at("frame 30").at("present"), "swap");
   int width = 0, height = 0, channels = 0, drawnWidth = 0, drawnHeight = 0;
   unsigned char* screenPixels = stbi_load(shown.c_str(), &width, &height, &channels, 4);
   unsigned char* framePixels = stbi_load(drawn.c_str(), &drawnWidth, &drawnHeight, &channels, 4);
@@ -118,7 +122,7 @@ TEST_F(RealScreen, ALaptopScreenShowsEverythingScaledAndClicksLandOnTheScaledBut
   const std::string fb = (folder / "Xvfb_screen0").string(), f = folder.string();
   const ReportSections r = ParseReport(RunScriptOnDisplay(
       screen.display, folder,
-      "report state windowRect picture\n1 key down 27\n2 key up 27\n"
+      "report state windowRect picture present\n1 key down 27\n2 key up 27\n"
       "5 mouse warp 683 185\n8 screenshot " + f + "/menu.png\n9 capture-screen " + fb + " " + f + "/menu-screen.png\n"
       "10 mouse down left\n11 mouse up left\n12 dump\n"
       "40 screenshot " + f + "/hud.png\n41 capture-screen " + fb + " " + f + "/hud-screen.png\n"
@@ -127,6 +131,7 @@ TEST_F(RealScreen, ALaptopScreenShowsEverythingScaledAndClicksLandOnTheScaledBut
       "53 mouse warp 750 287\n55 mouse down left\n56 mouse up left\n60 dump\n61 quit\n"));
   EXPECT_EQ(r.at("frame 12").at("windowRect"), "0,0,1366,768");
   EXPECT_EQ(r.at("frame 12").at("picture"), "0,0,1365x768");
+  EXPECT_EQ(r.at("frame 12").at("present"), "copy") << "a window smaller than the picture gets a scaled copy";
   EXPECT_EQ(r.at("frame 12").at("state"), "4") << "the click at Start's scaled place starts a game";
   ExpectScreenShowsScaled(folder / "menu-screen.png", folder / "menu.png", {0, 0, 1365, 768});
   ExpectScreenShowsScaled(folder / "hud-screen.png", folder / "hud.png", {0, 0, 1365, 768});

@@ -218,6 +218,11 @@ const std::map<std::string, Field>& Fields() {
          return std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.width) + "x" +
                 std::to_string(p.height);
        }},
+      {"present",
+       [](Application& a) {
+         const bool straight = a.game->graphics && a.game->graphics->swapChain->DrawsStraightIntoWindow();
+         return std::string(straight ? "swap" : "copy");
+       }},
       {"cursor",
        [](Application& a) {
          const CursorPosition p = a.game->input->GetCursorPos();
