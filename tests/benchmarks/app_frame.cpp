@@ -340,26 +340,34 @@ void MeasureSlowFrames(Bench& bench, int robots) {
 }
 
 // Auto at `robots` robots: frames whose clock step is the last frame's
-// wall time (update and draw, GPU finished), until the scale has had time to
-// settle, then the median of the next ones.
+// wall time (update and draw, GPU finished), until the scale has stayed put
+// for kSteadyFrames (Auto needs 8 frames a step: 13 steps from 1 to 0.35),
+// then the median of the next ones.
 void MeasureAuto(Bench& bench, int robots) {
-  constexpr int kSettleFrames = 90, kMeasuredFrames = 21;
+  constexpr int kSteadyFrames = 40, kMaxSettleFrames = 400, kMeasuredFrames = 21;
   bench.game->ChooseRenderScale({true, kMaxRenderScale});
-  std::vector<double> walls;
-  double lastWall = kFrameSeconds * 1000.0, gameStart = 0.0;
-  for (int frame = 0; frame < kSettleFrames + kMeasuredFrames; ++frame) {
+  const auto frameWallMs = [&bench](double clockMs) {
     bench.KeepSmokeBursts();
     const double start = WallMs();
-    bench.Update(lastWall / 1000.0);
+    bench.Update(clockMs / 1000.0);
     bench.game->Draw();
     bench.context->Finish();
-    lastWall = WallMs() - start;
-    if (frame == kSettleFrames - 1) gameStart = game_clock::NowMs();
-    if (frame >= kSettleFrames) walls.push_back(lastWall);
+    return WallMs() - start;
+  };
+  double lastWall = kFrameSeconds * 1000.0;
+  int settleFrames = 0;
+  for (int steady = 0; steady < kSteadyFrames && settleFrames < kMaxSettleFrames; ++settleFrames) {
+    const float scale = bench.game->renderer->renderScale;
+    lastWall = frameWallMs(lastWall);
+    steady = bench.game->renderer->renderScale == scale ? steady + 1 : 0;
   }
+  const double gameStart = game_clock::NowMs();
+  std::vector<double> walls;
+  for (int frame = 0; frame < kMeasuredFrames; ++frame) walls.push_back(lastWall = frameWallMs(lastWall));
   const double wall = Median(walls), wallSum = std::accumulate(walls.begin(), walls.end(), 0.0);
-  std::printf("  auto, %d robots (load %.1f): %.1f fps (median %.1f ms wall), scale %.2f, game time %.3f s a second\n",
-              robots, LoadAverage(), 1000.0 / wall, wall, bench.game->renderer->renderScale,
+  std::printf("  auto, %d robots (load %.1f): %.1f fps (median %.1f ms wall), scale %.2f after %d frames,"
+              " game time %.3f s a second\n",
+              robots, LoadAverage(), 1000.0 / wall, wall, bench.game->renderer->renderScale, settleFrames,
               (game_clock::NowMs() - gameStart) / wallSum);
   bench.game->ChooseRenderScale({false, kMaxRenderScale});
 }
