@@ -15,6 +15,7 @@ constexpr size_t kMaxGameVersion = 64;
 constexpr size_t kMaxText = 256;
 constexpr uint64_t kMaxSettings = 64;
 constexpr uint64_t kMaxBindings = 256;
+constexpr uint64_t kMaxFiles = 8;
 constexpr uint64_t kMaxHeader = 1 << 20;
 
 void PutPairs(std::string& out, const TextPairs& pairs) {
@@ -25,12 +26,12 @@ void PutPairs(std::string& out, const TextPairs& pairs) {
   }
 }
 
-bool ReadPairs(ByteCursor& cursor, uint64_t maxCount, TextPairs& pairs) {
+bool ReadPairs(ByteCursor& cursor, uint64_t maxCount, size_t maxValue, TextPairs& pairs) {
   uint64_t count = 0;
   if (!ReadVarint(cursor, count) || count > maxCount) return false;
   pairs.resize(count);
   for (auto& [name, value] : pairs)
-    if (!ReadText(cursor, kMaxText, name) || !ReadText(cursor, kMaxText, value)) return false;
+    if (!ReadText(cursor, kMaxText, name) || !ReadText(cursor, maxValue, value)) return false;
   return true;
 }
 
@@ -40,7 +41,9 @@ bool DecodeHeader(std::span<const uint8_t> bytes, ReplayHeader& header) {
   const bool read = ReadText(cursor, kMaxGameVersion, header.gameVersion) && cursor.Read(header.contentHash) &&
                     cursor.Read(header.seed) && cursor.Read(header.sensitivity) && cursor.Read(header.fieldOfView) &&
                     ReadByte(cursor, controller) && controller <= 1 &&
-                    ReadPairs(cursor, kMaxSettings, header.settings) && ReadPairs(cursor, kMaxBindings, header.bindings);
+                    ReadPairs(cursor, kMaxSettings, kMaxText, header.settings) &&
+                    ReadPairs(cursor, kMaxBindings, kMaxText, header.bindings) &&
+                    ReadPairs(cursor, kMaxFiles, kMaxFileText, header.files);
   header.controller = controller == 1;
   return read && cursor.Remaining() == 0;
 }
@@ -104,6 +107,7 @@ std::string EncodeFileStart(const ReplayHeader& header) {
   body.push_back(header.controller ? 1 : 0);
   PutPairs(body, header.settings);
   PutPairs(body, header.bindings);
+  PutPairs(body, header.files);
   std::string out(kMagic, kMagicSize);
   PutFixed(out, kFormatVersion);
   PutVarint(out, body.size());

@@ -22,9 +22,10 @@
 
 namespace replay {
 
-inline constexpr uint16_t kFormatVersion = 1;
+inline constexpr uint16_t kFormatVersion = 2;
 inline constexpr char kMagic[] = "GWREPLAY";  // the file's first 8 bytes
 inline constexpr const char* kExtension = ".gwreplay";
+inline constexpr size_t kMaxFileText = 64 * 1024;  // of one file the header carries
 
 // Name and value pairs, as the settings file writes them.
 using TextPairs = std::vector<std::pair<std::string, std::string>>;
@@ -36,8 +37,11 @@ struct ReplayHeader {
   float sensitivity = 0.0f;
   float fieldOfView = 0.0f;
   bool controller = false;  // the "Controller:" box
-  TextPairs settings;       // other kept options that change the pictures (at most 64)
-  TextPairs bindings;       // action and key, once keys can be rebound (at most 256)
+  TextPairs settings;       // launch choices that change the pictures, e.g. renderScale (at most 64)
+  TextPairs bindings;       // action and its key and pad button (at most 256)
+  // The files the game read at the start, by name and text (at most 8, each
+  // at most 64 KiB): a replay plays with them, not with the viewer's.
+  TextPairs files;
 };
 
 // The file's bytes up to the first frame.

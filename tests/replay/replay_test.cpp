@@ -21,7 +21,8 @@ replay::ReplayHeader TestHeader() {
   header.sensitivity = 0.35f;
   header.fieldOfView = 1.1f;
   header.controller = true;
-  header.settings = {{"brightness", "0.6"}, {"renderScale", "auto"}};
+  header.settings = {{"renderScale", "auto"}};
+  header.files = {{"settings.ini", "brightness=0.6\n"}, {"HighScores.txt", std::string(3000, 's')}};
   return header;
 }
 
@@ -114,6 +115,7 @@ TEST_F(Replay, PlaysBackWhatTheGameRead) {
   EXPECT_EQ(recorded.header.fieldOfView, expected.fieldOfView);
   EXPECT_EQ(recorded.header.controller, expected.controller);
   EXPECT_EQ(recorded.header.settings, expected.settings);
+  EXPECT_EQ(recorded.header.files, expected.files);
   EXPECT_FALSE(recorded.truncated);
   ASSERT_EQ(recorded.frames.size(), static_cast<size_t>(kFrames));
 
@@ -178,12 +180,12 @@ TEST_F(Replay, RefusesWhatItCannotPlay) {
   std::vector<Case> cases = {
       {"empty", {}, "not a Gearwrack replay"},
       {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '\n'}, "not a Gearwrack replay"},
-      {"format2", good, "replay format 2; this game plays format 1"},
+      {"format3", good, "replay format 3; this game plays format 2"},
       {"header", good, "its header is damaged"},
       {"frame", good, "damaged at frame 3"},
       {"length", good, "damaged at frame 1"},
   };
-  cases[2].bytes[8] = 2;
+  cases[2].bytes[8] = 3;
   cases[3].bytes[12] ^= 0x20;            // inside the game version
   cases[4].bytes[thirdFrame + 1] ^= 0x01;  // inside the third frame's payload
   cases[5].bytes[parsed.frames[0].offset - 1] = 0xFF;  // a length running on past 10 bytes
