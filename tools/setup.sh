@@ -44,7 +44,7 @@ if [[ "$what" == game ]]; then
   # A build tree made by the test command keeps its tests; only the
   # game's targets are built either way.
   [[ -f "$BUILD_DIR/build.ninja" ]] || cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
-  cmake --build "$BUILD_DIR" --target gearwrack gearwrack-script game_content game_shaders
+  cmake --build "$BUILD_DIR" --target gearwrack gearwrack-script game_content game_shaders content_hash
 else
   if [[ ! -f "$BUILD_DIR/build.ninja" ]] || grep -qx "BUILD_TESTING:BOOL=OFF" "$BUILD_DIR/CMakeCache.txt"; then
     cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON

@@ -7,6 +7,7 @@
 
 #include "platform/system.h"
 #include "platform/virtual_keys.h"
+#include "replay/content_hash.h"
 #include "replay/player.h"
 #include "replay/recorder.h"
 #include "replay_session.h"
@@ -269,6 +270,38 @@ TEST_F(Replay, CrashReportNamesTheReplayWithItsFramesOnDisk) {
   ASSERT_TRUE(replay::ReadReplay(path, crashed, error)) << error;
   EXPECT_EQ(crashed.frames.size(), 12u);
   EXPECT_FALSE(crashed.truncated);
+}
+
+}  // namespace
+
+namespace {
+
+// The fingerprint file holds 64 hexadecimal digits and at most a line feed;
+// anything else is refused rather than read as some other content.
+TEST(ContentHash, ReadsTheBuildsFingerprintAndRefusesAnythingElse) {
+  const std::string digits = "499e730eca2203ac9c6f366028c429268c9b3233891449e1e56ea3ca68386f46";
+  struct Case {
+    std::string text;
+    bool read;
+  };
+  const Case cases[] = {{digits + "\n", true}, {digits, true}, {digits.substr(1) + "\n", false},
+                        {digits + "0\n", false}, {"g" + digits.substr(1), false}, {"", false}};
+  const std::string path = ::testing::TempDir() + "content-" + std::to_string(getpid()) + ".sha256";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
+    platform::Sha256Digest digest{};
+    std::string error;
+    EXPECT_EQ(replay::ReadContentHash(path, digest, error), c.read) << error;
+    if (c.read) {
+      EXPECT_EQ(platform::HexText(digest), digits);
+    }
+  }
+  std::filesystem::remove(path);
+  platform::Sha256Digest digest{};
+  std::string error;
+  EXPECT_FALSE(replay::ReadContentHash(path, digest, error));
+  EXPECT_NE(error.find(path), std::string::npos) << error;
 }
 
 }  // namespace
