@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -89,7 +90,14 @@ std::string ChooseWritableFolder(bool installed, bool writable, const std::strin
   return dataFolder;
 }
 
+namespace {
+std::optional<std::string> writableFolderInUse;
+}  // namespace
+
+void UseWritableFolder(const std::string& folder) { writableFolderInUse = folder; }
+
 const std::string& WritableFolder() {
+  if (writableFolderInUse) return *writableFolderInUse;
   static const std::string folder = [] {
     const std::string chosen = ChooseWritableFolder(installedGameDirectory, access(".", W_OK) == 0, DataFolder());
     if (chosen != ".") {

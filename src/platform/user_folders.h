@@ -49,6 +49,9 @@ std::string CacheFolder();
 // installed one or cannot be written; then the data folder, created here,
 // and named once on stderr. Decided at the first call.
 const std::string& WritableFolder();
+// From now on WritableFolder() is folder: a replay played back keeps the
+// scores and statistics of its run apart from the player's.
+void UseWritableFolder(const std::string& folder);
 
 // The rule itself, for a game directory that is installed or not and is
 // writable or not.

@@ -34,6 +34,10 @@ class Player final : public platform::ReadingTap {
   const std::string& Reason() const { return reason; }
   size_t Frame() const { return frame; }  // frames played so far
   size_t FrameCount() const { return replay.frames.size(); }
+  // The millisecond tick count the replay last gave the game.
+  uint32_t LastTickCount() const {
+    return static_cast<uint32_t>(lastClock[static_cast<size_t>(platform::ClockReading::TickCount)]);
+  }
   bool TakeViewerMessage(platform::WindowMessage& message);
 
   void Clock(platform::ClockReading clock, int64_t& value) override;
