@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "arena_world/arena_world.h"
 #include "input/input_map.h"
 #include "platform/clock.h"
+#include "platform/reading_tap.h"
+#include "player/player.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -16,8 +19,14 @@ Application* TheApplication() { return theApplication; }
 Application::Application() = default;
 Application::~Application() = default;
 
-bool Application::Initialize(const LaunchOptions& options) {
+bool Application::Initialize(const LaunchOptions& launchOptions) {
   theApplication = this;
+  LaunchOptions options = launchOptions;
+  if (std::string error; !replay.Start(options, error)) {
+    std::fprintf(stderr, "Gearwrack cannot play the replay: %s\n", error.c_str());
+    replayRefused = true;
+    return false;
+  }
   window = platform::Window::Create(kClassName, kWidth, kHeight, options.fullscreen);
   if (!window) return false;
   if (std::string error; !window->SetIcon(kIconFile, error)) std::fprintf(stderr, "Gearwrack: %s\n", error.c_str());
@@ -39,7 +48,10 @@ bool Application::Initialize(const LaunchOptions& options) {
 void Application::Run() {
   game->quitRequested = false;
   while (!game->quitRequested && !done) {
-    if (loopObserver) loopObserver->BeforeIteration(*this, iterations);
+    if (loopObserver) {
+      platform::UntappedReadings observerReadings;
+      loopObserver->BeforeIteration(*this, iterations);
+    }
     platform::ShowCursor(false);
     platform::WindowMessage message;
     if (window->PeekMessage(message)) {
@@ -61,8 +73,14 @@ void Application::Run() {
       MeasureFrameTime();
       if (!Frame()) done = true;
       lastDrawnState = game->state;
+      if (game->WorldExists()) replay.NoteScore(game->world->player->points);
     }
-    if (loopObserver) loopObserver->AfterIteration(*this, iterations);
+    platform::EndReadingFrame();
+    if (replay.Playing() && replay.GetPlayer()->Finished()) done = true;
+    if (loopObserver) {
+      platform::UntappedReadings observerReadings;
+      loopObserver->AfterIteration(*this, iterations);
+    }
     ++iterations;
   }
 }

@@ -6,7 +6,10 @@
 // frame, unless the window is hidden or minimised, or the game is paused
 // without the focus: then it waits for the next message (at most
 // kIdleWaitMs) and draws nothing. A LoopObserver, when set, is told about every
-// iteration: scripts and tests drive the real loop through it.
+// iteration: scripts and tests drive the real loop through it. What an
+// observer reads of the devices and clocks is not part of a replay, and each
+// iteration is one frame of the replay being recorded or played; a played
+// replay that has run out ends the loop.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +18,7 @@
 
 #include "app/game.h"
 #include "app/launch_options.h"
+#include "app/replay_session.h"
 #include "platform/window.h"
 
 class Application;
@@ -59,6 +63,10 @@ class Application {
   std::string fpsReadout = "FPS: ";  // the text the read-out shows
   BetterTextElement* fpsText = nullptr;  // the read-out; owned by the UIManager
   bool idle = false;  // the last iteration waited instead of drawing
+  // The run's replay, recorded or played (--record, --replay); Initialize
+  // fails with replayRefused set when the replay to play cannot be played.
+  ReplaySession replay;
+  bool replayRefused = false;
   uint32_t FramesDrawn() const { return frames; }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -13,23 +14,49 @@ const OptionRow kOptions[] = {
     {nullptr, "--version", "show the version and exit", &LaunchOptions::version},
     {nullptr, "--render-scale", "S: the 3D scene at S (0.33 to 1) of the picture's size, or auto (follows the frame time)",
      nullptr},
+    {nullptr, "--record", "FILE: record this run as a replay into FILE (instead of the replays folder)", nullptr},
+    {nullptr, "--replay", "FILE: play the replay FILE back (Space pauses, ] and [ change the speed, Escape leaves)",
+     nullptr},
 };
-constexpr const char* kRenderScaleOption = "--render-scale";
 
 const ExitStatusRow kExitStatuses[] = {
     {0, "the game started and was played"},
     {1, "the game could not start (the reason was shown) or cannot find its data"},
-    {2, "a command line it cannot read"},
+    {2, "a command line it cannot read, or a replay it cannot play (the reason was shown)"},
 };
 
-// The value after --render-scale, at arguments[at].
-bool ReadRenderScale(const std::vector<std::string>& arguments, size_t at, LaunchOptions& options,
-                     std::string& error) {
-  options.renderScale = at < arguments.size() ? ParseRenderScale(arguments[at]) : std::nullopt;
+bool ReadRenderScale(const std::string& value, LaunchOptions& options, std::string& error) {
+  options.renderScale = ParseRenderScale(value);
   if (options.renderScale) return true;
   error = "--render-scale takes \"auto\" or a number from 0.33 to 1";
   return false;
 }
+
+// File names are taken from the folder the game was started in, before it
+// enters its game directory.
+bool ReadFileName(const std::string& value, std::string& path, const char* option, std::string& error) {
+  if (value.empty()) {
+    error = std::string(option) + " takes a file name";
+    return false;
+  }
+  path = std::filesystem::absolute(value).string();
+  return true;
+}
+
+// The options that take a value, and how each reads it.
+struct ValueOption {
+  const char* name;
+  bool (*read)(const std::string& value, LaunchOptions& options, std::string& error);
+};
+const ValueOption kValueOptions[] = {
+    {"--render-scale", ReadRenderScale},
+    {"--record", [](const std::string& v, LaunchOptions& o, std::string& e) {
+       return ReadFileName(v, o.recordFile, "--record", e);
+     }},
+    {"--replay", [](const std::string& v, LaunchOptions& o, std::string& e) {
+       return ReadFileName(v, o.replayFile, "--replay", e);
+     }},
+};
 
 bool Names(const OptionRow& row, const std::string& argument) {
   return argument == row.longName || (row.shortName && argument == row.shortName);
@@ -70,8 +97,9 @@ std::span<const ExitStatusRow> LaunchExitStatusTable() { return kExitStatuses; }
 bool ParseLaunchOptions(const std::vector<std::string>& arguments, LaunchOptions& options, std::string& error) {
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if (argument == kRenderScaleOption) {
-      if (!ReadRenderScale(arguments, ++i, options, error)) return false;
+    const auto valued = std::ranges::find_if(kValueOptions, [&](const ValueOption& o) { return argument == o.name; });
+    if (valued != std::end(kValueOptions)) {
+      if (!valued->read(++i < arguments.size() ? arguments[i] : "", options, error)) return false;
       continue;
     }
     const auto row = std::ranges::find_if(kOptions, [&](const OptionRow& r) { return Names(r, argument); });
@@ -80,6 +108,10 @@ bool ParseLaunchOptions(const std::vector<std::string>& arguments, LaunchOptions
       return false;
     }
     options.*(row->flag) = true;
+  }
+  if (!options.recordFile.empty() && !options.replayFile.empty()) {
+    error = "--record and --replay cannot go together (a replay played back is not recorded again)";
+    return false;
   }
   return true;
 }

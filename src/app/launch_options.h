@@ -3,6 +3,7 @@
 // parser, --help and the manual page are all made from it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,6 +17,14 @@ struct LaunchOptions {
   bool help = false;
   bool version = false;
   std::optional<RenderScaleChoice> renderScale;  // over the kept choice for this run
+  std::string recordFile;  // --record FILE: the replay this run writes (an absolute path)
+  std::string replayFile;  // --replay FILE: the replay this run plays (an absolute path)
+  // Not an option: record this run into a new file of the replays folder
+  // when neither --record nor --replay is given (the game itself does).
+  bool recordIntoReplays = false;
+  // Not an option: the seed the caller started the random generators with
+  // (1 is the C library's own start), written into a recorded replay.
+  uint32_t seed = 1;
   std::string settingsFile;  // not an option: where the caller keeps the options; empty: not kept
   // Not an option: the render scale when neither --render-scale nor the kept
   // settings choose one; empty: Auto on software GL, else 1.

@@ -85,12 +85,16 @@ TEST(ExitStatus, CommandLinesAnswerOrNameTheirFault) {
       {"./gearwrack", {"--version"}, 0, "gearwrack " + version + "\n"},
       {"./gearwrack", {"--help"}, 0, "Usage: gearwrack [options]"},
       {"./gearwrack", {"--bogus"}, 2, "gearwrack: unknown option '--bogus'"},
+      {"./gearwrack", {"--record"}, 2, "--record takes a file name"},
+      {"./gearwrack", {"--record", "a.gwreplay", "--replay", "b.gwreplay"}, 2, "cannot go together"},
       {"./gearwrack-script", {"--version"}, 0, "gearwrack-script " + version + "\n"},
       {"./gearwrack-script", {"-h"}, 0, "Usage: gearwrack-script <script> [report file] [game options]"},
       {"./gearwrack-script", {}, 2, "usage: gearwrack-script"},
       {"./gearwrack-script", {"--bogus"}, 2, "usage: gearwrack-script"},
       {"./gearwrack-script", {script, "--version"}, 2, "game options cannot include --help or --version"},
       {"./gearwrack-script", {script, "--full"}, 2, "unknown option '--full'"},
+      {"./gearwrack-script", {"--replay"}, 2, "usage: gearwrack-script"},
+      {"./gearwrack-script", {script, "--replay", "a.gwreplay"}, 2, "in place of the script"},
   };
   for (const auto& c : cases) {
     const ToolRun run = RunTool(kTimeout, [&] {

@@ -4,10 +4,13 @@
 // command line and the script are taken from the starting folder. The
 // report goes to the file or to stdout; game options (such as --fullscreen)
 // are the game's own.
+// gearwrack-script --replay <replay> [report file] [game options] plays a
+// replay the same way, headless, to its end.
 // --help prints the usage, --version the version.
-// Exit status: 0 played, 1 the game did not start, 2 bad command line or
-// script, 3 the report, a screenshot or a screen capture could not be written.
+// Exit status: 0 played, 1 the game did not start, 2 bad command line,
+// script or replay, 3 the report, a screenshot or a screen capture could not be written.
 #include <cstdio>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,6 +22,29 @@
 #include "script_runner.h"
 #include "script_usage.h"
 
+namespace {
+
+// What a replay's report holds: where the game it played ended.
+constexpr const char* kReplayReportFields[] = {"state",  "round",    "wave",     "health", "gold",
+                                               "points", "weapons",  "playerPosition", "gameClock",
+                                               "enemies", "kills",   "shotHits", "highScores"};
+
+bool ReadScript(const char* path, Script& script) {
+  std::ifstream file(path);
+  if (!file) {
+    std::fprintf(stderr, "gearwrack-script: cannot open %s\n", path);
+    return false;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  std::string error;
+  if (ParseScript(text.str(), script, error)) return true;
+  std::fprintf(stderr, "gearwrack-script: %s: %s\n", path, error.c_str());
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const std::string first = argc > 1 ? argv[1] : "";
   if (first == "--help" || first == "-h") {
@@ -29,11 +55,13 @@ int main(int argc, char** argv) {
     std::fputs(VersionLine("gearwrack-script").c_str(), stdout);
     return 0;
   }
-  if (argc < 2 || first.rfind("-", 0) == 0) {
+  // --replay FILE plays a replay instead of a script.
+  const bool replaying = first == "--replay";
+  if (argc < 2 + replaying || (!replaying && first.rfind("-", 0) == 0)) {
     std::fprintf(stderr, "usage: gearwrack-script %s (--help tells more)\n", kScriptSynopsis);
     return 2;
   }
-  int next = 2;
+  int next = 2 + replaying;
   std::string reportPath = argc > next && std::string(argv[next]).rfind("--", 0) != 0 ? argv[next++] : "";
   LaunchOptions options;
   std::string error;
@@ -43,16 +71,15 @@ int main(int argc, char** argv) {
                  asksToExit ? "game options cannot include --help or --version" : error.c_str());
     return 2;
   }
-  std::ifstream file(argv[1]);
-  if (!file) {
-    std::fprintf(stderr, "gearwrack-script: cannot open %s\n", argv[1]);
+  if (!replaying && !options.replayFile.empty()) {
+    std::fprintf(stderr, "gearwrack-script: a replay is played with --replay <replay> in place of the script\n");
     return 2;
   }
-  std::stringstream text;
-  text << file.rdbuf();
   Script script;
-  if (!ParseScript(text.str(), script, error)) {
-    std::fprintf(stderr, "gearwrack-script: %s: %s\n", argv[1], error.c_str());
+  if (replaying) {
+    options.replayFile = std::filesystem::absolute(argv[2]).string();
+    script.reportFields = {std::begin(kReplayReportFields), std::end(kReplayReportFields)};
+  } else if (!ReadScript(argv[1], script)) {
     return 2;
   }
   const std::filesystem::path startFolder = std::filesystem::current_path();
@@ -73,6 +100,6 @@ int main(int argc, char** argv) {
                  writeError.empty() ? "cannot write the report to the standard output" : writeError.c_str());
     return 3;
   }
-  if (!started) return 1;
+  if (!started) return runner.ReplayRefused() ? 2 : 1;
   return runner.FilesWritten() ? 0 : 3;
 }

@@ -90,6 +90,7 @@ bool ScriptRunner::Run(std::string& output) {
   setenv("ALSOFT_DRIVERS", "null", 0);
   std::srand(script.seed);
   platform::SeedPictureRand(script.seed);
+  options.seed = script.seed;
   Application application;
   application.SetLoopObserver(this);
   if (options.settingsFile.empty()) options.settingsFile = script.settingsFile;
@@ -98,6 +99,7 @@ bool ScriptRunner::Run(std::string& output) {
   // Auto would follow the stepped frame time.
   if (!options.defaultRenderScale) options.defaultRenderScale = RenderScaleChoice{false, kMaxRenderScale};
   const bool started = application.Initialize(options);
+  replayRefused = application.replayRefused;
   if (started) {
     if (Direct3DContext* context = application.game->graphics; context && context->swapChain) {
       context->swapChain->SetPresentListener([this](gpu::SwapChain& swapChain) {
@@ -125,8 +127,9 @@ void ScriptRunner::BeforeIteration(Application& application, uint64_t iteration)
   if (iteration > 0) clock.Advance(script.frameSeconds);
   while (nextCommand < script.commands.size() && script.commands[nextCommand].frame == iteration)
     Execute(application, script.commands[nextCommand++]);
+  // A replay ends the session where its frames end.
   const uint64_t lastFrame = script.commands.empty() ? 0 : script.commands.back().frame;
-  if (iteration > lastFrame + kFramesPastLastCommand) application.done = true;
+  if (!application.replay.Playing() && iteration > lastFrame + kFramesPastLastCommand) application.done = true;
 }
 
 void ScriptRunner::AfterIteration(Application& application, uint64_t iteration) {

@@ -15,11 +15,15 @@ class ScriptRunner final : public LoopObserver {
   explicit ScriptRunner(Script script, LaunchOptions options = {});
 
   // Starts the game, runs it until it quits (or a safety limit of frames
-  // past the last command), shuts it down. False if start-up failed.
+  // past the last command, or the end of the replay it plays), shuts it
+  // down. False if start-up failed.
   bool Run(std::string& report);
   // False once a screenshot or screen capture could not be written (the
   // reason went to stderr).
   bool FilesWritten() const { return filesWritten; }
+  // True when the game did not start because the replay it was to play
+  // (--replay) cannot be played (the reason went to stderr).
+  bool ReplayRefused() const { return replayRefused; }
 
   void BeforeIteration(Application& application, uint64_t iteration) override;
   void AfterIteration(Application& application, uint64_t iteration) override;
@@ -35,6 +39,7 @@ class ScriptRunner final : public LoopObserver {
   std::string pendingScreenshot;
   std::string report;
   bool filesWritten = true;
+  bool replayRefused = false;
 };
 
 // The set command: gold, health, points or wave (the one the next countdown

@@ -10,7 +10,7 @@ const OptionRow kScriptOptions[] = {
 const ExitStatusRow kExitStatuses[] = {
     {0, "the session was played"},
     {1, "the game did not start"},
-    {2, "a bad command line or script (the message names the line)"},
+    {2, "a bad command line or script (the message names the line), or a replay it cannot play"},
     {3, "the report, a screenshot or a screen capture could not be written"},
 };
 
@@ -22,7 +22,8 @@ const char* const kScriptDescription =
     "only from frame to frame, and takes its input from the script: one command a line, each at a loop iteration, "
     "# starting a comment (seed, frametime, report fields, key, mouse and pad input, screenshots, dumps, quit, and "
     "commands that put a game into a situation). File names in the command line and the script are taken from the "
-    "folder it is started in. The report, name=value lines, goes to the report file or to the standard output.";
+    "folder it is started in. The report, name=value lines, goes to the report file or to the standard output. "
+    "With --replay it plays a recorded replay to its end instead, as fast as it can, and reports its end.";
 
 std::span<const OptionRow> ScriptOptionTable() { return kScriptOptions; }
 

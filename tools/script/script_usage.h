@@ -9,7 +9,8 @@
 
 #include "app/launch_options.h"
 
-inline constexpr const char* kScriptSynopsis = "<script> [report file] [game options]";
+inline constexpr const char* kScriptSynopsis =
+    "<script> [report file] [game options] | --replay <replay> [report file] [game options]";
 extern const char* const kScriptSummary;
 extern const char* const kScriptDescription;
 
