@@ -1,8 +1,6 @@
 #include "app/credits_screen.h"
 
 #include "app/credits_text.h"
-#include "app/game_music.h"
-#include "app/page_builder.h"
 #include "app/page_layout.h"
 
 namespace {
@@ -12,24 +10,15 @@ constexpr float kPixelsPerSecond = 120.0f;
 constexpr float kLength = 10.0f;
 }  // namespace
 
-CreditsScreen::CreditsScreen(ScreenContext& shared, const ElementList& mainMenuPage)
-    : context(shared), mainMenu(mainMenuPage) {
-  PageBuilder page(context.ui, "credits", context.playClick);
-  title = page.Text("creditsTitle", {0, 0}, "GEARWRACK", "Coalition_72");
-  text = page.Text("creditsText", {0, 0}, "Credits", "Coalition_24");
+CreditsScreen::CreditsScreen(ScreenContext& shared) : PageScreen(shared, "credits") {
+  PageBuilder build = Build();
+  title = build.Text("creditsTitle", {0, 0}, "GEARWRACK", "Coalition_72");
+  text = build.Text("creditsText", {0, 0}, "Credits", "Coalition_24");
   text->SetText(BuildCreditsText());
   Place(0);
-  skipText = page.Text("creditsSkipText", {Trunc(static_cast<float>(context.width) / 2 + 500), 1050},
+  skipText = build.Text("creditsSkipText", {Trunc(static_cast<float>(context.width) / 2 + 500), 1050},
                        "Press Escape to Skip", "Coalition_18");
-  page.Image("background", {0, 0}, "DrawingStuff/NewMainMenuBackground2.dds");
-}
-
-void CreditsScreen::Enter(GameState) {
-  if (IsShown(mainMenu)) {
-    StopAtOnce(context.sounds.menuMusic);
-    ShowElements(mainMenu, false);
-  }
-  ShowElements(context.ui.Page("credits"), true);
+  build.Image("", {0, 0}, "DrawingStuff/NewMainMenuBackground2.dds");
 }
 
 void CreditsScreen::Update(float dt) {

@@ -6,12 +6,10 @@
 
 #include "app/screen.h"
 
-class CreditsScreen : public Screen {
+class CreditsScreen : public PageScreen {
  public:
-  // mainMenu is the main menu's page, which the credits replace.
-  CreditsScreen(ScreenContext& context, const ElementList& mainMenu);
+  explicit CreditsScreen(ScreenContext& context);
 
-  void Enter(GameState from) override;
   void Update(float dt) override;
   void UseGamepadWording() override;
 
@@ -21,8 +19,6 @@ class CreditsScreen : public Screen {
   void End();
   void Place(int32_t scrolled);
 
-  ScreenContext& context;
-  const ElementList& mainMenu;
   BetterTextElement* title = nullptr;
   BetterTextElement* text = nullptr;
   BetterTextElement* skipText = nullptr;

@@ -33,16 +33,19 @@ bool Game::Initialize(int layoutWidth, int layoutHeight, platform::Window& windo
     shop->Initialize(width, height, sounds.audioEngine.get());
     cursorImage = UI().GetCursorImage();
     BuildScreenContext();
-    screens.splash = std::make_unique<SplashScreen>(*screenContext);
-    BuildMainMenu();
-    screens.credits = std::make_unique<CreditsScreen>(*screenContext, mainMenuElements);
-    BuildPauseMenu();
+    ScreenContext& context = *screenContext;
+    const auto leaveGame = [this] { TearDownWorld(); };
+    screens.splash = std::make_unique<SplashScreen>(context);
+    screens.mainMenu = std::make_unique<MainMenuScreen>(
+        context, [this] { SetUpWorld(); }, [this] { quitRequested = true; }, optionsElements);
+    screens.credits = std::make_unique<CreditsScreen>(context);
+    screens.pause = std::make_unique<PauseScreen>(context, *renderer, leaveGame, optionsElements);
     BuildOptions();
-    BuildGameOver();
+    screens.gameOver = std::make_unique<GameOverScreen>(context, world, leaveGame);
     BuildHitIndicators();
     BuildHud();
     BuildBossBar();
-    BuildGlossary();
+    screens.glossary = std::make_unique<GlossaryScreen>(context, *backButton);
     if (rendererReady) renderer->WarmUpOverlay();
   }
   sounds.LoadSounds(Volumes());
@@ -64,8 +67,7 @@ void Game::Shutdown() {
   if (shop) shop->Teardown();
   shop.reset();
   cursorImage = nullptr;
-  for (ElementList* page : {&mainMenuElements, &pauseElements, &hudElements, &hitIndicatorElements,
-                            &gameOverElements, &optionsElements, &bossBarElements, &glossaryElements})
+  for (ElementList* page : {&hudElements, &hitIndicatorElements, &optionsElements, &bossBarElements})
     page->clear();
   gamePad.reset();
   sounds.Shutdown();
@@ -98,7 +100,8 @@ VolumeSettings Game::Volumes() const {
 void Game::BuildScreenContext() {
   screenContext.reset(new ScreenContext{UI(), sounds, *input, padState, gamePadTracker, blink,
                                         [this](GameState newState) { SetState(newState); },
-                                        [this] { PlayClick(); }, width, height});
+                                        [this] { PlayClick(); }, [this] { SwitchScreens(); },
+                                        [this] { return Volumes(); }, width, height});
 }
 
 void Game::Update() {
@@ -119,19 +122,17 @@ void Game::Update() {
 void Game::SwitchScreens() {
   if (state == enteredState) return;
   if (Screen* left = screens.Of(enteredState)) left->Leave(state);
+  if (enteredState == GameState::Playing) LeavePlaying();
   const GameState from = std::exchange(enteredState, state);
   if (Screen* entered = screens.Of(state)) entered->Enter(from);
+  if (state == GameState::Playing) EnterPlaying(from);
 }
 
 void Game::UpdateOwnState(float dt) {
   switch (state) {
-    case GameState::MainMenu: UpdateMainMenu(); break;
     case GameState::Options: UpdateOptions(); break;
-    case GameState::Glossary: UpdateGlossary(); break;
-    case GameState::Paused: UpdatePaused(dt); break;
     case GameState::Playing: UpdatePlaying(dt); break;
     case GameState::Shop: UpdateShop(dt); break;
-    case GameState::GameOver: UpdateGameOver(); break;
     default: FatalUIError("CRITICAL! Game State Not Set");
   }
 }

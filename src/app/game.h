@@ -64,16 +64,11 @@ class Game {
   void Update();
   bool Draw();
 
-  // Show/hide, one per element list: true when every element of the list
-  // now has the requested visibility (an empty list counts as success).
-  bool ShowMainMenu(bool show);
-  bool ShowPauseMenu(bool show);
-  bool ShowHud(bool show);  // the reticle goes with it
-  bool ShowHitIndicators(bool show);
-  bool ShowGameOver(bool show);
-  bool ShowOptions(bool show);
-  bool ShowBossBar(bool show);
-  bool ShowGlossary(bool show);  // always true
+  // Show/hide, one per element list the Game still builds itself.
+  void ShowHud(bool show);  // the reticle goes with it
+  void ShowHitIndicators(bool show);
+  void ShowOptions(bool show);
+  void ShowBossBar(bool show);
 
   // The arena world of one game (world_setup.cpp, world_teardown.cpp): built
   // by the main menu's Start, taken down by the Main Menu buttons. Shutdown
@@ -133,7 +128,6 @@ class Game {
   platform::MouseButtonStateTracker mouseTracker;
   float reloadSpin = 0.0f;
   SharedBlink blink;  // the prompts' blink, shared by every page
-  std::vector<HighScoreEntry> highScores;
   FrameTimer timer;
   FixedSteps arenaSteps;       // the playing frames' steps; restarted with each game
   StepInput heldOverPresses;  // presses of playing frames that ran no step
@@ -147,22 +141,11 @@ class Game {
   uint32_t round = 0;
   float countdownTick = 1.0f;
 
-  ElementList mainMenuElements, pauseElements, hudElements, hitIndicatorElements, gameOverElements, optionsElements,
-      bossBarElements, glossaryElements;
+  ElementList hudElements, hitIndicatorElements, optionsElements, bossBarElements;
 
   std::unique_ptr<ScreenContext> screenContext;  // with the UIManager only, like the screens
   Screens screens;
   GameState enteredState = GameState::None;  // the state whose screen was last entered
-  // Main menu.
-  BetterButtonElement* startButton = nullptr;
-  BetterButtonElement* glossaryButton = nullptr;
-  BetterButtonElement* optionsButton = nullptr;
-  BetterButtonElement* creditsButton = nullptr;
-  BetterButtonElement* quitButton = nullptr;
-  // Pause menu.
-  BetterButtonElement* resumeButton = nullptr;
-  BetterButtonElement* pauseOptionsButton = nullptr;
-  BetterButtonElement* pauseMainMenuButton = nullptr;
   // Options: each table row's value label and slider (in OptionId order),
   // Back (shared with the glossary), the pad box.
   struct OptionControls {
@@ -176,11 +159,6 @@ class Game {
   BetterTextElement* renderScaleLabel = nullptr;
   BetterSliderElement* renderScaleSlider = nullptr;  // 0..1 over the scales 0.33..1
   BetterCheckBoxElement* renderScaleAutoCheckBox = nullptr;
-  // Game over.
-  BetterTextElement* scoreText = nullptr;
-  BetterTextElement* highScoreText = nullptr;
-  BetterTextElement* scoreNotKeptText = nullptr;
-  BetterButtonElement* gameOverMainMenuButton = nullptr;
   // Hit-indicator arrows.
   BetterImageElement* downArrow = nullptr;
   BetterImageElement* upArrow = nullptr;
@@ -236,8 +214,6 @@ class Game {
 
   // Pages, built once by Initialize in this order.
   void BuildScreenContext();
-  void BuildMainMenu();
-  void BuildPauseMenu();
   void BuildOptions();
   // The options page's "Render scale" slider and "Auto" box
   // (render_scale_option.cpp): built with the page, showing the choice in
@@ -246,11 +222,9 @@ class Game {
   void ShowRenderScaleChoice();    // the label
   void SetRenderScaleControls();   // the slider and the box, from the choice
   void StoreRenderScaleOption();
-  void BuildGameOver();
   void BuildHitIndicators();
   void BuildHud();
   void BuildBossBar();
-  void BuildGlossary();
 
   // Element helpers shared by the pages.
   PageBuilder UnnamedElements();
@@ -274,21 +248,19 @@ class Game {
   void ApplyViewOptions();
   void MoveVirtualCursor(float dt);
   void Blink(BaseUIElement& element, float dt);
-  // Shows the error box for a page that did not take its new visibility.
-  static void Expect(bool pageTookVisibility, const char* error);
 
   void SwitchScreens();
   void UpdateOwnState(float dt);
-  void UpdateMainMenu();
-  void ShowMainMenuAgain();
-  void ReturnFrom(const ElementList& page);
   void UpdateOptions();
-  void UpdateGlossary();
+  // The playing state's first update and the first one after it: the
+  // arena's music and display come and go (state_playing.cpp).
+  void EnterPlaying(GameState from);
+  void LeavePlaying();
+  void HideArenaDisplay();
   void UpdatePlaying(float frameSeconds);
   bool RunArenaStep(const StepInput& controls);
   StepInput ReadStepInput(bool withPresses) const;
   void BeginPlayingFrame();
-  void ComeBackFromPause();
   bool LeavePlayingOnRequest(const StepInput& controls);
   void RunPlayerActions(const StepInput& controls, float dt);
   void RunWorldPasses(float dt);
@@ -298,12 +270,8 @@ class Game {
   void ShowRoundBanners();
   void StartWave();
   void UpdateBossBar();
-  void UpdatePaused(float dt);
   void UpdateShop(float dt);
   void LeaveShop();
-  void UpdateGameOver();
-  void HideArenaOverlays();
-  void KeepTheScore();
   void ReleaseWorld();
   bool EscapeHeld() const;
   static bool Pressed(platform::ButtonState button) { return button == platform::ButtonState::PRESSED; }

@@ -1,40 +1,25 @@
-// Showing and hiding whole pages, and the error box for a page that did
-// not take its new visibility.
-#include <algorithm>
-
+// Showing and hiding the pages the Game still builds itself, and the
+// arena's display as a whole.
 #include "app/game.h"
 #include "arena_world/arena_world.h"
-#include "ui/ui_errors.h"
 
-namespace {
+void Game::ShowHitIndicators(bool show) { ShowElements(hitIndicatorElements, show); }
+void Game::ShowOptions(bool show) { ShowElements(optionsElements, show); }
+void Game::ShowBossBar(bool show) { ShowElements(bossBarElements, show); }
 
-bool SetListVisible(ElementList& page, bool show) {
-  for (BaseUIElement* element : page) element->SetVisible(show);
-  return std::all_of(page.begin(), page.end(), [show](const BaseUIElement* e) { return e->IsVisible() == show; });
-}
-
-}  // namespace
-
-bool Game::ShowMainMenu(bool show) { return SetListVisible(mainMenuElements, show); }
-bool Game::ShowPauseMenu(bool show) { return SetListVisible(pauseElements, show); }
-bool Game::ShowHitIndicators(bool show) { return SetListVisible(hitIndicatorElements, show); }
-bool Game::ShowGameOver(bool show) { return SetListVisible(gameOverElements, show); }
-bool Game::ShowOptions(bool show) { return SetListVisible(optionsElements, show); }
-bool Game::ShowBossBar(bool show) { return SetListVisible(bossBarElements, show); }
-
-bool Game::ShowHud(bool show) {
+void Game::ShowHud(bool show) {
   if (reticle) reticle->SetVisible(show);
-  const bool listTookIt = SetListVisible(hudElements, show);
+  ShowElements(hudElements, show);
   const Weapon* inHand = world ? world->player->currentWeapon : nullptr;
   if (pistolIcon) ShowWeaponIcon(inHand ? inHand->kind : WeaponKind::Pistol, show);
-  return listTookIt;
 }
 
-bool Game::ShowGlossary(bool show) {
-  SetListVisible(glossaryElements, show);
-  return true;
-}
-
-void Game::Expect(bool pageTookVisibility, const char* error) {
-  if (!pageTookVisibility) ShowUIError(error);
+// The display's list and everything drawn over the arena outside it. The
+// survive banner goes too: a hazard can end the game before wave 1.
+void Game::HideArenaDisplay() {
+  ShowHud(false);
+  ShowHitIndicators(false);
+  ShowBossBar(false);
+  for (BaseUIElement* element : {static_cast<BaseUIElement*>(shopPromptText), static_cast<BaseUIElement*>(surviveText)})
+    element->SetVisible(false);
 }

@@ -11,8 +11,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "app/game_state.h"
+#include "app/page_builder.h"
 #include "audio/sound_bank.h"
 #include "input/input_map.h"
 #include "input/input_state.h"
@@ -42,8 +44,27 @@ struct ScreenContext {
   SharedBlink& blink;
   std::function<void(GameState)> setState;
   std::function<void()> playClick;
+  std::function<void()> switchScreens;  // leave and enter now, not at the next update
+  std::function<VolumeSettings()> volumes;
   int32_t width = 0, height = 0;
 
   bool EscapeHeld() const { return input.IsKeyDown(keys::Escape); }
   static bool Pressed(platform::ButtonState button) { return button == platform::ButtonState::PRESSED; }
+};
+
+// A screen whose page is one list of elements, shown on entering and
+// hidden on leaving; its builder names the elements after the page.
+class PageScreen : public Screen {
+ public:
+  void Enter(GameState /*from*/) override { ShowElements(page, true); }
+  void Leave(GameState /*to*/) override { ShowElements(page, false); }
+
+ protected:
+  PageScreen(ScreenContext& shared, std::string name)
+      : context(shared), pageName(std::move(name)), page(shared.ui.Page(pageName)) {}
+  PageBuilder Build() const { return PageBuilder(context.ui, pageName, context.playClick); }
+
+  ScreenContext& context;
+  const std::string pageName;
+  ElementList& page;
 };

@@ -3,7 +3,11 @@
 Screen* Screens::Of(GameState state) const {
   switch (state) {
     case GameState::Splash: return splash.get();
+    case GameState::MainMenu: return mainMenu.get();
     case GameState::Credits: return credits.get();
+    case GameState::Paused: return pause.get();
+    case GameState::GameOver: return gameOver.get();
+    case GameState::Glossary: return glossary.get();
     default: return nullptr;
   }
 }

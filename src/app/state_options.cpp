@@ -6,19 +6,8 @@
 
 void Game::UpdateOptions() {
   cursorImage->SetVisible(true);
-  if (previousState == GameState::Paused) {
-    RefreshOptionLabels();
-    if (IsShown(pauseElements)) Expect(ShowPauseMenu(false), "Failed To Hide Pause Menu for Options Menu");
-    if (IsShown(hudElements)) Expect(ShowHud(false), "Failed To Hide Player UI for Options Menu");
-  }
-  if (previousState == GameState::MainMenu) {
-    RefreshOptionLabels();
-    if (IsShown(mainMenuElements)) {
-      StopAtOnce(sounds.menuMusic);
-      Expect(ShowMainMenu(false), "Failed To Hide Main Menu for Options Menu");
-    }
-  }
-  if (!IsShown(optionsElements)) Expect(ShowOptions(true), "y");
+  if (previousState == GameState::Paused || previousState == GameState::MainMenu) RefreshOptionLabels();
+  if (!IsShown(optionsElements)) ShowOptions(true);
   // The Escape that closes the page is used up, so the pause menu it
   // returns to does not take the same press as a resume.
   if (EscapeHeld() || Pressed(gamePadTracker.b)) {

@@ -108,34 +108,40 @@ StepInput Game::ReadStepInput(bool withPresses) const {
           Pressed(pad.start), Pressed(pad.b), padState.connected && Pressed(pad.y)};
 }
 
-// The frame's opening: the pointer goes, and the first frame of a game or
-// after a pause swaps the menus for the arena's music and display.
+// The frame's opening: the pointer goes.
 void Game::BeginPlayingFrame() {
   cursorImage->SetVisible(false);
   input->ReadMouse();
-  if (previousState == GameState::MainMenu && IsShown(mainMenuElements)) {
-    Expect(ShowMainMenu(false), "Failed To Show Hide Main Menu For Game");
+}
+
+// A new game starts the game timer, the battle music and the rain; back
+// from the pause the arena's sounds come back (the round flow puts back
+// the banners the pause hid). The display shows in either case, and back
+// from the shop.
+void Game::EnterPlaying(GameState from) {
+  if (!WorldExists()) return;  // only a state forced by a test script gets here without a game
+  if (from == GameState::MainMenu) {
     timer.Restart();
-    StopAtOnce(sounds.menuMusic);
     if (sounds.battleMusic) sounds.battleMusic->SetVolume(Volumes().MusicVolume());
     PlayLooped(sounds.battleMusic);
     surviveText->SetVisible(true);
     PlayLooped(sounds.rainAmbience);
   }
-  if (previousState == GameState::Paused) ComeBackFromPause();
-  if (!IsShown(hudElements)) Expect(ShowHud(true), "Failed To Enable The Player UI");
-}
-
-// The first frame after the pause menu closes brings the arena's sounds
-// back; the round flow puts back the banners the pause hid.
-void Game::ComeBackFromPause() {
-  if (IsShown(pauseElements)) {
-    Expect(ShowPauseMenu(false), "Failed To Show Hide Pause Menu For Game");
+  if (from == GameState::Paused) {
     PlayLooped(sounds.battleMusic);
     PlayLooped(sounds.rainAmbience);
+    if (sounds.battleMusic && sounds.battleMusic->GetState() == platform::SoundState::Paused)
+      sounds.battleMusic->Resume();
   }
-  if (sounds.battleMusic && sounds.battleMusic->GetState() == platform::SoundState::Paused)
-    sounds.battleMusic->Resume();
+  ShowHud(true);
+}
+
+// For the pause, the shop or the game-over page: the arena's display goes,
+// with the banners drawn outside it, and the pointer comes back home.
+void Game::LeavePlaying() {
+  if (!WorldExists()) return;
+  HideArenaDisplay();
+  PutCursorAt(960, 200);
 }
 
 // Escape or Start pauses; E after a cleared round or B opens the shop once

@@ -18,14 +18,6 @@ void Game::UpdateShop(float dt) {
     shop->SetVisible(true);
     shop->ResetSelection();
   }
-  // The arena's display goes, with the banners drawn outside it.
-  if (IsShown(hudElements)) {
-    ShowHud(false);
-    ShowHitIndicators(false);
-    ShowBossBar(false);
-    surviveText->SetVisible(false);
-    PutCursorAt(960, 200);
-  }
   if (input->IsKeyDown(kShopKey) || Pressed(gamePadTracker.b)) {
     LeaveShop();
     return;

@@ -44,10 +44,19 @@ TEST_F(ElementNames, EveryNamedElementIsFoundByItsFullNameAndByItsElementPart) {
 }
 
 TEST_F(ElementNames, APageIsFoundByNameWithTheElementsItWasBuiltWith) {
-  const ElementList* credits = ui->FindPage("credits");
-  ASSERT_NE(credits, nullptr);
-  ASSERT_FALSE(credits->empty());
-  for (const BaseUIElement* element : *credits) EXPECT_EQ(element->name.rfind("credits.", 0), 0u) << element->name;
+  for (const std::string page : {"mainMenu", "credits", "pause", "gameOver", "glossary"}) {
+    const ElementList* elements = ui->FindPage(page);
+    ASSERT_NE(elements, nullptr) << page;
+    ASSERT_FALSE(elements->empty()) << page;
+    // The glossary's last element is the options page's Back button.
+    const size_t own = page == "glossary" ? elements->size() - 1 : elements->size();
+    for (size_t i = 0; i < own; ++i) {
+      const std::string& name = (*elements)[i]->name;
+      if (!name.empty()) {
+        EXPECT_EQ(name.rfind(page + ".", 0), 0u) << name << " in " << page;
+      }
+    }
+  }
   EXPECT_EQ(ui->FindPage("splash"), nullptr) << "the splash's logos take turns and form no page";
 }
 

@@ -68,9 +68,6 @@ BaseUIElement* NamedElement(Game& g, const std::string& name) {
       {"shopPromptText", g.shopPromptText},
       {"decoyKeyText", g.decoyKeyText},
       {"reticle", g.reticle},
-      {"scoreText", g.scoreText},
-      {"highScoreText", g.highScoreText},
-      {"scoreNotKeptText", g.scoreNotKeptText},
       {"countdownText", g.countdownText},
       {"surviveText", g.surviveText},
       {"freezeText", g.freezeText},
@@ -100,10 +97,10 @@ BaseUIElement* NamedElement(Game& g, const std::string& name) {
 }
 
 const ElementList* NamedPage(Game& g, const std::string& name) {
-  const std::map<std::string, const ElementList*> pages = {
-      {"mainMenu", &g.mainMenuElements}, {"pause", &g.pauseElements},     {"hud", &g.hudElements},
-      {"hitIndicators", &g.hitIndicatorElements}, {"gameOver", &g.gameOverElements},
-      {"options", &g.optionsElements},   {"bossBar", &g.bossBarElements}, {"glossary", &g.glossaryElements}};
+  const std::map<std::string, const ElementList*> pages = {{"hud", &g.hudElements},
+                                                            {"hitIndicators", &g.hitIndicatorElements},
+                                                            {"options", &g.optionsElements},
+                                                            {"bossBar", &g.bossBarElements}};
   if (name == "shop" && g.shop) return &g.shop->elements;
   if (const auto found = pages.find(name); found != pages.end()) return found->second;
   const UIManager* ui = g.renderer ? g.renderer->GetUIManager() : nullptr;
