@@ -8,7 +8,9 @@
 // over the whole scene target), the full frame's ratio to each, the same in
 // wall time, and the game logic per update at 60 and at
 // 200 robots with the cost of one release and one explosion, and the
-// process's memory after the 200. At 60 robots it also gives slow frames
+// process's memory after the 200. At 60 robots it also times the logic
+// with a replay recording and without, and the bytes a recorded frame takes,
+// and gives slow frames
 // (100 to 500 ms) to the logic alone: the steps each runs, its cost, and
 // how much game time it yields per second of clock time (1 down to 4 fps,
 // where a frame's steps stop at 0.25 s). Last, the same crowds under Auto:
@@ -33,6 +35,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -44,8 +47,10 @@
 #include "enemies/wave_spawner.h"
 #include "gfx/post_process.h"
 #include "platform/clock.h"
+#include "platform/reading_tap.h"
 #include "platform/system.h"
 #include "player/player.h"
+#include "replay/recorder.h"
 #include "world/arena.h"
 #include "world/game_clock.h"
 
@@ -319,6 +324,42 @@ void MeasureLogic(Bench& bench, int robots) {
                 *std::max_element(explosions.begin(), explosions.end()), explosions.size());
 }
 
+// The recording's cost at `robots` robots: updates alternate in blocks with
+// and without a recorder installed (load falls on both alike); the frame's
+// end (its readings encoded and handed to the writer) is timed apart, and
+// the bytes a frame takes give the replay's size a minute.
+void MeasureRecording(Bench& bench, int robots) {
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("bench-recording-" + std::to_string(getpid()) + ".gwreplay")).string();
+  std::vector<double> plain, recorded, frameEnds;
+  uint64_t frames = 0, bytes = 0;
+  for (int block = 0; block < 8; ++block) {
+    std::string error;
+    std::unique_ptr<replay::Recorder> recorder =
+        block % 2 ? replay::Recorder::Start(path, replay::ReplayHeader{}, error) : nullptr;
+    for (int i = 0; i < kLogicUpdates / 8; ++i) {
+      const double start = ThreadMs();
+      bench.Update();
+      const double updated = ThreadMs();
+      platform::EndReadingFrame();
+      const double ended = ThreadMs();
+      (recorder ? recorded : plain).push_back(ended - start);
+      if (recorder) frameEnds.push_back(ended - updated);
+      bench.StepEffectsAsDrawn();
+    }
+    if (recorder) {
+      frames += recorder->Frames();
+      bytes += recorder->Writer().BytesWritten() - replay::EncodeFileStart({}).size();
+    }
+  }
+  std::filesystem::remove(path);
+  const double perFrame = frames ? static_cast<double>(bytes) / static_cast<double>(frames) : 0.0;
+  std::printf("  recording, %d robots: update median %.3f ms recorded, %.3f ms not (%+.1f %% of a 16.7 ms frame); "
+              "frame end median %.1f us; %.1f bytes a frame, %.0f KB a minute at 60 fps\n",
+              robots, Median(recorded), Median(plain), (Median(recorded) - Median(plain)) / 16.667 * 100.0,
+              Median(frameEnds) * 1000.0, perFrame, perFrame * 3600.0 / 1024.0);
+}
+
 // Slow frames at the crowd now standing: each frame length's steps, its
 // logic cost (main thread CPU) and the game time it yields per second.
 void MeasureSlowFrames(Bench& bench, int robots) {
@@ -407,6 +448,7 @@ int Measure() {
     PrintFrames(robots, figures);
     if (robots == 60) {
       MeasureLogic(bench, robots);
+      MeasureRecording(bench, robots);
       MeasureSlowFrames(bench, robots);
     }
     bench.TearDownCrowd();
