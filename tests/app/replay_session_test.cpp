@@ -3,8 +3,10 @@
 // session ended; a replay of another version or content, or not a replay,
 // is refused with its reason and status 2; a game killed while it records
 // leaves a replay in the replays folder that plays to its last second, and
-// that folder keeps only the newest runs.
+// that folder keeps only the newest runs; a crash report names the replay
+// in progress.
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,6 +18,8 @@
 #include <thread>
 
 #include "common/tool_run.h"
+#include "platform/system.h"
+#include "script_session.h"
 #include "menu_script.h"
 #include "replay/replay_file.h"
 
@@ -144,6 +148,43 @@ TEST_F(ReplaySession, AKilledGameLeavesAReplayThatPlaysToItsLastSecond) {
   const ToolRun played = RunTool("./gearwrack-script", {"--replay", killed.string()});
   EXPECT_EQ(played.status, 0) << played.messages;
   EXPECT_EQ(played.messages.find("stopped the replay early"), std::string::npos) << played.messages;
+}
+
+// A crash while a session records (a fault raised in the game's thread once
+// its first frames are on disk, a trigger only this test has): the crash
+// report in the data folder names the replay, and the replay, its held-back
+// frames written by the crash handler, plays.
+TEST_F(ReplaySession, ACrashReportNamesTheReplayThatPlays) {
+  const std::string recorded = Path("crashed.gwreplay");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    platform::InstallCrashReporter(base.string());
+    const pthread_t game = pthread_self();
+    std::thread trigger([&] {
+      for (int wait = 0; wait < 600 && !(fs::exists(recorded) && fs::file_size(recorded) > 2000); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      pthread_kill(game, SIGSEGV);
+    });
+    trigger.detach();
+    Script script;
+    std::string error;
+    if (!ParseScript(PlayedSession(), script, error)) _exit(3);
+    LaunchOptions options;
+    options.recordFile = recorded;
+    std::string report;
+    ScriptRunner(std::move(script), options).Run(report);
+    _exit(4);  // the session ended before the fault
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+  std::string report;
+  for (const auto& entry : fs::directory_iterator(base))
+    if (entry.path().extension() == ".mdmp") report = Text(entry.path().string());
+  EXPECT_NE(report.find("\nReplay: " + recorded + "\n"), std::string::npos) << report;
+  const ToolRun played = RunTool("./gearwrack-script", {"--replay", recorded});
+  EXPECT_EQ(played.status, 0) << played.messages;
 }
 
 }  // namespace
