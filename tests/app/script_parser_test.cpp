@@ -98,6 +98,8 @@ TEST(ScriptParser, CommandNumbersOutsideWhatTheGameTakesAreRefusedWithTheLine) {
       {"1 option globalVolume nan", "nan is not a finite decimal number"},
       {"1 option globalVolume 0.5", nullptr},
       {"1 pad axis leftx -inf", "-inf is not a finite decimal number"},
+      {"1 seed 4294967296", "4294967296 is not a seed"},
+      {"1 seed 4294967295", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

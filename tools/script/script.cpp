@@ -15,7 +15,7 @@ namespace {
 // Number of arguments each timed command takes (after its name).
 const std::map<std::string, std::vector<size_t>> kArgumentCounts = {
     {"key", {2}},  {"mouse", {2, 3}}, {"pad", {1, 2, 3}},     {"focus", {1}}, {"window", {1}}, {"close", {0}}, {"resize", {2}},
-    {"quit", {0}}, {"screenshot", {1}}, {"capture-screen", {2}}, {"dump", {0}},
+    {"quit", {0}}, {"seed", {1}}, {"screenshot", {1}}, {"capture-screen", {2}}, {"dump", {0}},
     {"force-state", {1}}, {"place-player", {2}}, {"spawn", {3}}, {"set", {2}}, {"remove-enemies", {0}}, {"hazards", {1}}, {"hazard", {3}}, {"option", {2}},
     {"place-enemy", {3}}, {"render-scale", {1}}, {"boss-gun", {2}},
 };
@@ -93,6 +93,7 @@ constexpr NumberKind kWindowSize{"a window size from 1 to 16384 pixels", false, 
 // States past the nine are taken: they show how the game meets one.
 constexpr NumberKind kState{"a state number from 0 to 2147483647", false, 0, INT_MAX};
 constexpr NumberKind kIndex{"a whole number from 0", false, 0, LONG_MAX};
+constexpr NumberKind kSeed{"a seed from 0 to 4294967295", false, 0, 4294967295L};
 constexpr NumberKind kFinite{"a finite decimal number", true};
 
 // One row per command (and its first word where that decides): the words,
@@ -111,6 +112,7 @@ constexpr NumberRule kNumberRules[] = {
     {"place-player", "", 1, 2, &kFinite},   {"spawn", "", 2, 3, &kFinite},
     {"hazard", "", 2, 3, &kFinite},         {"place-enemy", "", 1, 1, &kIndex},
     {"place-enemy", "", 2, 3, &kFinite},    {"option", "", 2, 2, &kFinite},
+    {"seed", "", 1, 1, &kSeed},
 };
 
 // Empty when every number of the command fits its kind, else the message.

@@ -20,6 +20,7 @@
 //   <f> close                       the window's close button
 //   <f> resize <w> <h>              the desktop resizes the window (client pixels)
 //   <f> quit                        posts the quit message
+//   <f> seed <n>                    starts the random draws over from n (the clock runs on)
 //   <f> screenshot <file.png>       what the window shows at this frame's present
 //   <f> capture-screen <xwd> <png>  converts an Xvfb frame buffer file (-fbdir) to PNG
 //   <f> force-state <n>             puts the game straight into state n (0..8)

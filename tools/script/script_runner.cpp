@@ -17,6 +17,12 @@
 
 namespace {
 
+// The game's draws and the picture's start over from `seed`.
+void SeedRandom(uint32_t seed) {
+  std::srand(seed);
+  platform::SeedPictureRand(seed);
+}
+
 constexpr uint64_t kFramesPastLastCommand = 600;
 
 int MouseButtonNumber(const std::string& name) { return name == "right" ? 1 : name == "middle" ? 2 : 0; }
@@ -88,8 +94,7 @@ bool ScriptRunner::Run(std::string& output) {
   // Nobody listens to a scripted session: mix into OpenAL's null output
   // unless the caller chose a device.
   setenv("ALSOFT_DRIVERS", "null", 0);
-  std::srand(script.seed);
-  platform::SeedPictureRand(script.seed);
+  SeedRandom(script.seed);
   options.seed = script.seed;
   Application application;
   application.SetLoopObserver(this);
@@ -147,6 +152,7 @@ void ScriptRunner::Execute(Application& application, const ScriptCommand& comman
   else if (w[0] == "window") WindowCommand(w[1]);
   else if (w[0] == "close") platform::scripted::CloseWindow();
   else if (w[0] == "quit") application.window->PostQuitMessage();
+  else if (w[0] == "seed") SeedRandom(static_cast<uint32_t>(std::stoul(w[1])));
   else if (w[0] == "screenshot") pendingScreenshot = w[1];
   else if (w[0] == "capture-screen") filesWritten = ConvertXwdToPng(w[1], w[2]) && filesWritten;
   else if (w[0] == "resize") platform::scripted::ResizeWindow(std::atoi(w[1].c_str()), std::atoi(w[2].c_str()));
