@@ -2,7 +2,7 @@
 // steps of 1/60 s, so at every frame time from 1/120 to 1/5 s the pistol
 // hits robots at any distance, a shot barrel goes off and the boss's gun
 // reaches a standing player; and a seeded wave ends in the same state bit
-// for bit from 120 to 10 frames a second. The scene is drawn at a third
+// for bit from 120 to 5 frames a second. The scene is drawn at a third
 // of its size, which the game's rules never see, to keep the many frames
 // cheap.
 #include <algorithm>
@@ -180,9 +180,13 @@ TEST_P(FixedStepsSession, FarShotsHitAndTheBossGunReachesThePlayer) {
 using ReportSection = std::map<std::string, std::string>;
 
 // 20 s of a seeded first wave, the player firing the pistol ahead every
-// 0.4 s. The report after the step that ends at 21 s.
+// 0.4 s. The report after the step that ends at 21 s. The spawner seeds
+// itself from the clock's second at the world's set-up, which at 5 frames a
+// second is already 1.0 s: the draws start over from one seed at 0.2 s, so
+// every rate plays the same wave among the same trees.
 ReportSection PlaySeededWave(const Rate& rate) {
   GameTimeScript script(rate, "health gold points kills enemies playerPosition gameClock");
+  script.At(0.2, "seed 5");
   script.At(0.2, "option globalVolume 0");
   script.At(0.2, "set countdown 1");
   for (double t = 0.4; t < 21.0; t += 0.4) script.Click(t, 0.4);
@@ -192,10 +196,8 @@ ReportSection PlaySeededWave(const Rate& rate) {
   return RunScript(script.Text()).at("frame " + std::to_string(last));
 }
 
-// The same inputs in the same steps give the same game: 120, 60, 30 and 20
-// frames a second against 10. (At 5 frames a second the game starts one
-// second later on the clock, which seeds the spawner, so its wave is
-// another one.)
+// The same inputs in the same steps give the same game: 120, 60, 30, 20
+// and 5 frames a second (twelve steps a frame) against 10.
 class SeededWaveSession : public testing::TestWithParam<Rate> {};
 
 TEST_P(SeededWaveSession, EndsAsItDoesAtTenFramesASecond) {
@@ -207,6 +209,7 @@ TEST_P(SeededWaveSession, EndsAsItDoesAtTenFramesASecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, FixedStepsSession, testing::ValuesIn(kRates), CaseNameFromWhat());
-INSTANTIATE_TEST_SUITE_P(Rates, SeededWaveSession, testing::ValuesIn(kRates, kRates + 4), CaseNameFromWhat());
+INSTANTIATE_TEST_SUITE_P(Rates, SeededWaveSession, testing::Values(kRates[0], kRates[1], kRates[2], kRates[3], kRates[5]),
+                         CaseNameFromWhat());
 
 }  // namespace
