@@ -7,33 +7,6 @@
 
 namespace {
 
-struct ItemRecord {
-  const char* key;
-  ShopItemKind kind;
-  int32_t startingPrice;
-  const char* description;
-};
-
-// The eight items in creation order. The blanks before the line breaks
-// belong to the texts.
-constexpr ItemRecord kItems[] = {
-    {"M16", ShopItemKind::MachineGun, 50,
-     "The go-to gun for Big Bot Blasting. \nAnything on the wrong side of this is \ngonna have a bad day."},
-    {"MP5", ShopItemKind::SubMachineGun, 50,
-     "Spray'n'pray at its' finest. \nMow down those suckers as they try to rush you \nand be sure to thank them "
-     "for the free points."},
-    {"Glock-18", ShopItemKind::Pistol, 50,
-     "Your trusty sidekick. Use those sights to \npick off headshots, or hold down the trigger to \nstop those "
-     "bots in their tracks. \nTake care of this gun, and \nit'll take care of you."},
-    {"Melee", ShopItemKind::Melee, 50, "Increase Melee Attack Damage"},
-    {"NULL", ShopItemKind::None, 0, "Select A Weapon Type see its description"},
-    {"Ammo", ShopItemKind::Ammo, 50, "Replenish Ammo to Max Capacity"},
-    {"Health", ShopItemKind::Health, 50, "Replenish Health back to Max"},
-    {"Super", ShopItemKind::Super, 100,
-     "Makes a copy of yourself that the bad guys \nwill shoot at for a while. Very handy for \ngetting out of tough "
-     "scrapes. Y'know for \nsuper-advanced killing machines these guys \naren't really all that smart, huh?"},
-};
-
 constexpr const char* kClickFile = "Assets/Audio/WorldSounds/UI_Error_Zap_Reverse_stereo.wav";
 
 }  // namespace
@@ -53,8 +26,8 @@ void Shop::Initialize(int32_t width, int32_t height, platform::AudioEngine* engi
 
 void Shop::CreateItems() {
   items.clear();
-  for (const ItemRecord& record : kItems) items[record.key] = {record.startingPrice, record.kind, record.description};
-  selected = &items.at("NULL");
+  for (const ShopItemRow& row : kShopItems) items[row.key] = {&row, row.startPrice};
+  selected = &items.at(EmptySelection().key);
 }
 
 void Shop::SetVisible(bool show) {
@@ -70,7 +43,7 @@ void Shop::SetVisible(bool show) {
 bool Shop::IsVisible() const { return !elements.empty() && elements.front()->IsVisible(); }
 
 void Shop::ResetSelection() {
-  selected = &items.at("NULL");
+  selected = &items.at(EmptySelection().key);
   Refresh();
 }
 
@@ -80,8 +53,7 @@ void Shop::UseGamepadWording() { prompt->SetText("Press B to start a new round")
 
 void Shop::EndGame() {
   player = nullptr;
-  for (const ItemRecord& record : kItems)
-    if (const auto found = items.find(record.key); found != items.end()) found->second.price = record.startingPrice;
+  for (auto& [key, item] : items) item.price = item.row->startPrice;
   machineGunUpgrades = subMachineGunUpgrades = 0;
 }
 

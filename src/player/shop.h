@@ -1,7 +1,8 @@
 // The shop between rounds: a full-screen page where gold buys the two
 // stronger guns, upgrades of the guns and the melee blow, a health refill,
-// an ammunition refill and the decoy. One button per item selects it (its
-// description, stats and price show); the buy button buys the selection.
+// an ammunition refill and the decoy (player/shop_items.h holds one row per
+// item). One button per item selects it (its description, stats and price
+// show); the buy button buys the selection.
 //
 // Ownership: the page's elements belong to the UIManager and stay valid until
 // its Shutdown; the shop keeps plain pointers. The items belong to `items`;
@@ -22,6 +23,7 @@
 #include "platform/audio_engine.h"
 #include "platform/audio_sound_effect.h"
 #include "platform/gpu.h"
+#include "player/shop_items.h"
 #include "player/weapon.h"
 #include "ui/ui_types.h"
 
@@ -32,25 +34,6 @@ class BetterTextElement;
 class Player;
 class UIManager;
 
-enum class ShopItemKind : int32_t {
-  MachineGun = 0,
-  SubMachineGun = 1,
-  Pistol = 2,
-  Melee = 3,
-  Health = 4,
-  Ammo = 5,
-  Super = 6,
-  None = 7
-};
-
-// The gun an item of the three gun kinds buys or upgrades (the pistol for
-// the others).
-inline WeaponKind GunOf(ShopItemKind kind) {
-  if (kind == ShopItemKind::MachineGun) return WeaponKind::MachineGun;
-  if (kind == ShopItemKind::SubMachineGun) return WeaponKind::SubMachineGun;
-  return WeaponKind::Pistol;
-}
-
 // The cost text's colours: more than the gold held, covered by it, and
 // not for sale at the moment (the buy button is off).
 inline constexpr UIColor kCostTooHigh{1.0f, 0.0f, 0.0f, 1.0f};
@@ -58,9 +41,8 @@ inline constexpr UIColor kCostCovered{0.0f, 0.5019608f, 0.0f, 1.0f};
 inline constexpr UIColor kCostUnavailable{0.5019608f, 0.5019608f, 0.5019608f, 1.0f};
 
 struct ShopItem {
+  const ShopItemRow* row = nullptr;
   int32_t price = 0;  // gold needed for the next purchase
-  ShopItemKind kind = ShopItemKind::None;
-  std::string description;
 };
 
 class Shop {
@@ -101,6 +83,9 @@ class Shop {
   const ShopItem* Item(const std::string& key) const;
   // Null when the player does not own a gun of kind.
   Weapon* OwnedGun(WeaponKind kind) const;
+  // The first purchase unlocks the gun (appended after the guns owned);
+  // every later one is an upgrade counted in upgrades.
+  void UpgradeGun(WeaponKind kind, int32_t& upgrades);
 
   Player* player = nullptr;
   std::vector<BaseUIElement*> elements;  // creation order; the title first
@@ -112,14 +97,7 @@ class Shop {
   BetterTextElement* goldText = nullptr;
   BetterTextElement* healthText = nullptr;
   BetterImageElement* background = nullptr;
-  BetterButtonElement* machineGunButton = nullptr;
-  BetterButtonElement* subMachineGunButton = nullptr;
-  BetterButtonElement* pistolButton = nullptr;
-  BetterButtonElement* meleeButton = nullptr;
-  BetterButtonElement* superButton = nullptr;
   BetterButtonElement* buyButton = nullptr;
-  BetterButtonElement* ammoButton = nullptr;
-  BetterButtonElement* healthButton = nullptr;
   int32_t machineGunUpgrades = 0;
   int32_t subMachineGunUpgrades = 0;
   float blinkAlpha = 0.5f;
@@ -137,8 +115,7 @@ class Shop {
   BetterButtonElement* AddButton(const std::string& caption, UIPoint size, UIPoint position,
                                  std::function<void()> action);
   void PlayClick();
-  void ApplyPurchase(ShopItemKind kind);
-  void UpgradeGun(WeaponKind kind, int32_t& upgrades);
+  void ApplyPurchase();
   void Pay();
   int32_t Gold() const;
 

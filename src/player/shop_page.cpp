@@ -1,6 +1,6 @@
-// The shop's page: the texts, the background and the eight buttons, all
-// hidden, laid out for the game's width and height. Positions are computed
-// in float and cut towards zero to whole pixels.
+// The shop's page: the texts, the background, a button per item for sale
+// and the buy button, all hidden, laid out for the game's width and height.
+// Positions are computed in float and cut towards zero to whole pixels.
 #include "player/shop.h"
 #include "ui/button_faces.h"
 #include "ui/ui_manager.h"
@@ -28,16 +28,13 @@ void Shop::BuildPage(int32_t width, int32_t height) {
   background->SetSize(width, height);
   elements.push_back(background);
 
-  const int32_t column = Trunc(w * 0.25f - 125);
-  const auto select = [this](const char* key) { return [this, key] { Select(key); }; };
-  machineGunButton = AddButton("M16", {250, 60}, {column, Trunc(h * 0.5f - 180)}, select("M16"));
-  subMachineGunButton = AddButton("MP5", {250, 60}, {column, Trunc(h * 0.5f - 90)}, select("MP5"));
-  pistolButton = AddButton("Glock-18", {250, 60}, {column, Trunc(h * 0.5f)}, select("Glock-18"));
-  meleeButton = AddButton("Melee", {250, 60}, {column, Trunc(h * 0.5f + 90)}, select("Melee"));
-  superButton = AddButton("Super", {250, 60}, {column, Trunc(h * 0.5f + 180)}, select("Super"));
+  for (const ShopItemRow& row : kShopItems) {
+    if (!row.forSale) continue;
+    const UIPoint at{Trunc(w * 0.25f + static_cast<float>(row.buttonOffset.x)),
+                     Trunc(h * 0.5f + static_cast<float>(row.buttonOffset.y))};
+    AddButton(row.key, row.buttonSize, at, [this, key = row.key] { Select(key); });
+  }
   buyButton = AddButton("Upgrade", {300, 60}, {Trunc(w * 0.5f - 150), Trunc(h * 0.85f)}, [this] { Buy(); });
-  ammoButton = AddButton("Ammo", {200, 60}, {Trunc(w * 0.25f - 220), Trunc(h * 0.5f - 260)}, select("Ammo"));
-  healthButton = AddButton("Health", {200, 60}, {Trunc(w * 0.25f + 20), Trunc(h * 0.5f - 260)}, select("Health"));
 }
 
 BetterTextElement* Shop::AddText(UIPoint position, const std::string& text, const std::string& font,

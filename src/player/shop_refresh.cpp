@@ -31,91 +31,28 @@ WeaponStats ShownStats(const Weapon* owned, WeaponKind kind) {
   return owned ? StatsOf(*owned) : StartingStatsOf(kind);
 }
 
-struct ItemView {
-  const char* name;
-  int32_t preview;
-};
-
-ItemView ViewOf(ShopItemKind kind) {
-  switch (kind) {
-    case ShopItemKind::MachineGun: return {"M16", 2};
-    case ShopItemKind::SubMachineGun: return {"Sub Machine Gun", 3};
-    case ShopItemKind::Pistol: return {"Hand Gun", 1};
-    case ShopItemKind::Melee: return {"Melee Weapon", 4};
-    case ShopItemKind::Health: return {"Health", 5};
-    case ShopItemKind::Ammo: return {"Ammo", 6};
-    case ShopItemKind::Super: return {"Super", 7};
-    case ShopItemKind::None: break;
-  }
-  return {"", 0};
-}
-
-bool ReservesFull(const Player& player) {
-  for (const auto& weapon : player.weapons)
-    if (weapon->reserve < weapon->maxReserve) return false;
-  return true;
-}
-
 }  // namespace
 
 void Shop::Refresh() {
   if (!selected) return;
+  const ShopItemRow& row = *selected->row;
   goldText->SetText("$: " + std::to_string(Gold()));
   healthText->SetText("Hp: " + std::to_string(player ? player->health : 0));
-  descriptionText->SetText(selected->description);
-  const ItemView view = ViewOf(selected->kind);
-  previewNumber = view.preview;
-
-  switch (selected->kind) {
-    case ShopItemKind::MachineGun:
-    case ShopItemKind::SubMachineGun:
-    case ShopItemKind::Pistol: {
-      const WeaponKind kind = GunOf(selected->kind);
-      statsText->SetText(StatsBlock(view.name, ShownStats(OwnedGun(kind), kind)));
-      break;
-    }
-    case ShopItemKind::Melee: statsText->SetText("Increase Melee Damage by 5"); break;
-    case ShopItemKind::Health: statsText->SetText("Replenish Health back to Max"); break;
-    case ShopItemKind::Ammo: statsText->SetText("Replenish Ammo to Max Capacity"); break;
-    case ShopItemKind::Super: statsText->SetText("Replenish Super ability if you don't have one."); break;
-    case ShopItemKind::None: statsText->SetText(""); break;
-  }
-
-  costText->SetText(selected->kind == ShopItemKind::None ? "" : "Cost: " + std::to_string(selected->price));
+  descriptionText->SetText(row.description);
+  previewNumber = row.preview;
+  statsText->SetText(row.gun ? StatsBlock(row.stats, ShownStats(OwnedGun(*row.gun), *row.gun)) : row.stats);
+  costText->SetText(row.forSale ? "Cost: " + std::to_string(selected->price) : "");
   costText->SetColor(Gold() < selected->price ? kCostTooHigh : kCostCovered);
-  // The three items that cannot always be bought grey their price while
-  // the buy button is off; while it is on, the price says whether the gold
-  // covers it.
-  switch (selected->kind) {
-    case ShopItemKind::Super:
-      if (player && !player->superAvailable) {
-        buyButton->SetEnabled(true);
-        buyButton->label->SetText("Purchase");
-      } else {
-        // One decoy at a time: the page says so instead of offering one.
-        buyButton->label->SetText("Owned");
-        buyButton->SetEnabled(false);
-        costText->SetColor(kCostUnavailable);
-        statsText->SetText("Your decoy is ready: use it in the arena, \nthen buy the next one here.");
-      }
-      break;
-    case ShopItemKind::None:  // nothing to buy until an item is picked
-      buyButton->label->SetText("Buy");
-      buyButton->SetEnabled(false);
-      costText->SetColor(kCostUnavailable);
-      break;
-    case ShopItemKind::Health: {
-      const bool hurt = player && player->health < player->maxHealth;
-      buyButton->SetEnabled(hurt);
-      if (!hurt) costText->SetColor(kCostUnavailable);
-      break;
-    }
-    case ShopItemKind::Ammo: {
-      const bool full = !player || ReservesFull(*player);
-      buyButton->SetEnabled(!full);
-      if (full) costText->SetColor(kCostUnavailable);
-      break;
-    }
-    default: break;
+
+  // An item that cannot always be bought greys its price while the buy
+  // button is off; while it is on, the price says whether the gold covers it.
+  const bool open = row.forSale && (!row.available || row.available(player));
+  buyButton->SetEnabled(open);
+  if (open) {
+    if (row.closedLabel) buyButton->label->SetText(row.buyLabel);
+    return;
   }
+  if (row.closedLabel) buyButton->label->SetText(row.closedLabel);
+  if (row.closedStats) statsText->SetText(row.closedStats);
+  costText->SetColor(kCostUnavailable);
 }

@@ -202,7 +202,7 @@ TEST_F(ShopRules, RefreshWritesTheSelectionsTexts) {
   shop.Select("MP5");
   EXPECT_EQ(shop.statsText->GetText(),
             "Weapon: Sub Machine Gun\nDamage: 20\nReserve Ammo: 350\nClip Ammo: 30\nFire Rate: 0.025000");
-  EXPECT_EQ(shop.descriptionText->GetText(), shop.Item("MP5")->description);
+  EXPECT_EQ(shop.descriptionText->GetText(), shop.Item("MP5")->row->description);
   EXPECT_EQ(shop.previewNumber, 3);
   shop.Select("M16");
   EXPECT_EQ(shop.previewNumber, 2);
@@ -261,7 +261,7 @@ TEST_F(ShopRules, VisitsAndGamesStartFresh) {
   shop.SetVisible(true);
   shop.ResetSelection();
   EXPECT_EQ(shop.selected, shop.Item("NULL"));
-  EXPECT_EQ(shop.descriptionText->GetText(), shop.Item("NULL")->description);
+  EXPECT_EQ(shop.descriptionText->GetText(), shop.Item("NULL")->row->description);
   EXPECT_EQ(shop.statsText->GetText(), "");
   EXPECT_EQ(shop.costText->GetText(), "");
   EXPECT_EQ(shop.previewNumber, 0);
@@ -279,6 +279,40 @@ TEST_F(ShopRules, VisitsAndGamesStartFresh) {
   shop.Buy();
   EXPECT_EQ(player->weapons.size(), 2u) << "without a player nothing is bought";
   EXPECT_EQ(shop.costText->color, kCostTooHigh);
+}
+
+// The page against the item table: each item for sale has its button with
+// its caption, size and place, and a click on it shows the row's
+// description, stats, start price and preview.
+TEST_F(ShopRules, EachItemRowsButtonShowsItsTexts) {
+  Shop& shop = Store();
+  player->superAvailable = false;
+  for (const ShopItemRow& row : kShopItems) {
+    SCOPED_TRACE(row.key);
+    BetterButtonElement* button = nullptr;
+    for (BaseUIElement* element : shop.elements)
+      if (auto* candidate = dynamic_cast<BetterButtonElement*>(element); candidate && candidate != shop.buyButton)
+        if (candidate->label->GetText() == row.key) button = candidate;
+    if (!row.forSale) {
+      EXPECT_EQ(button, nullptr);
+      continue;
+    }
+    ASSERT_NE(button, nullptr);
+    const UIRect expected = RectAt({480 + row.buttonOffset.x, 540 + row.buttonOffset.y}, row.buttonSize.x,
+                                   row.buttonSize.y);
+    EXPECT_EQ(button->rect.left, expected.left);
+    EXPECT_EQ(button->rect.top, expected.top);
+    EXPECT_EQ(button->rect.Width(), expected.Width());
+    EXPECT_EQ(button->rect.Height(), expected.Height());
+    button->onClick();
+    EXPECT_EQ(shop.selected, shop.Item(row.key));
+    EXPECT_EQ(shop.descriptionText->GetText(), row.description);
+    EXPECT_EQ(shop.costText->GetText(), "Cost: " + std::to_string(row.startPrice));
+    EXPECT_EQ(shop.previewNumber, row.preview);
+    const std::string stats = shop.statsText->GetText();
+    EXPECT_EQ(row.gun ? stats.substr(0, stats.find('\n')) : stats,
+              row.gun ? std::string("Weapon: ") + row.stats : row.stats);
+  }
 }
 
 TEST_F(ShopRules, PromptBlinksAndTakesThePadsWording) {
