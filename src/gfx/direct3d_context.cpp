@@ -16,8 +16,8 @@ bool CopyDescription(const char* source, char (&target)[128]) {
 
 }  // namespace
 
-bool Direct3DContext::Initialize(int screenWidth, int screenHeight, bool, platform::Window& window, bool,
-                                 float screenDepth, float screenNear) {
+bool Direct3DContext::Initialize(int screenWidth, int screenHeight, platform::Window& window, float screenDepth,
+                                 float screenNear) {
   vsyncEnabled = true;
 
   refreshNumerator = refreshDenominator = 0;

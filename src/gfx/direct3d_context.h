@@ -20,10 +20,9 @@ class Window;
 
 class Direct3DContext {
  public:
-  // vsync and fullScreen are ignored: presents always wait for the refresh
-  // and the swap chain is always windowed.
-  bool Initialize(int screenWidth, int screenHeight, bool vsync, platform::Window& window, bool fullScreen,
-                  float screenDepth, float screenNear);
+  // Presents always wait for the refresh and the swap chain is always
+  // windowed (the window itself goes full screen).
+  bool Initialize(int screenWidth, int screenHeight, platform::Window& window, float screenDepth, float screenNear);
   void Shutdown();
 
   void BeginScene(float red, float green, float blue, float alpha);

@@ -55,7 +55,6 @@ class AutoRenderScale {
   float Scale() const { return scale; }
   // The averaged frame time the last decision saw.
   double AverageMs() const { return averageMs; }
-  double TargetMs() const { return targetMs; }
 
  private:
   double targetMs;

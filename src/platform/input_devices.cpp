@@ -20,7 +20,6 @@ void Keyboard::ProcessMessage(const WindowMessage& message) {
 
 void KeyboardStateTracker::Update(const Keyboard::State& current) {
   pressed = current.down & ~last.down;
-  released = ~current.down & last.down;
   last = current;
 }
 

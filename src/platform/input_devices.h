@@ -37,11 +37,10 @@ class KeyboardStateTracker {
  public:
   void Update(const Keyboard::State& current);
   bool IsKeyPressed(uint8_t virtualKey) const { return pressed[virtualKey]; }
-  bool IsKeyReleased(uint8_t virtualKey) const { return released[virtualKey]; }
 
  private:
   Keyboard::State last;
-  std::bitset<256> pressed, released;
+  std::bitset<256> pressed;
 };
 
 class Mouse {

@@ -56,7 +56,7 @@ bool Renderer::Initialize(int width, int height, platform::Window& window, Input
   screenHeight = height;
   if (!d3d) {
     d3d = std::make_unique<Direct3DContext>();
-    if (!d3d->Initialize(width, height, true, window, false, kScreenDepth, kScreenNear)) return false;
+    if (!d3d->Initialize(width, height, window, kScreenDepth, kScreenNear)) return false;
   }
   gpu::Device* device = d3d->GetDevice();
   ground = MeshObject("Assets/NewGround.mesh", device);

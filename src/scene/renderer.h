@@ -104,8 +104,6 @@ class Renderer {
   UIManager* GetUIManager() { return uiManager.get(); }
   SpriteBatch* GetSpriteBatch() { return spriteBatch.get(); }
   Camera* GetPlayerCamera() { return playerCamera.get(); }
-  SpriteFont* GetArialFont() { return arialFont.get(); }
-  SpriteFont* GetComicSansFont() { return comicSansFont.get(); }
 
   std::unique_ptr<UIManager> uiManager;
   std::unique_ptr<Direct3DContext> d3d;

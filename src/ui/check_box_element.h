@@ -22,7 +22,6 @@ class BetterCheckBoxElement : public BaseUIElement {
   bool IsChecked() const { return isChecked; }
   void SetEnabled(bool enable) { enabled = enable; }
   bool IsEnabled() const { return enabled; }
-  void UseStandardSize() { rect = RectAt(position, 70, 70); }
 
   std::function<void()> onToggle;
   bool isChecked = false;

@@ -52,8 +52,6 @@ class SpriteBatch {
             float layerDepth = 0.0f);
   void End();
 
-  bool InBeginEndPair() const { return inBegin; }
-
  private:
   struct Sprite {
     const gpu::ShaderResourceView* texture;

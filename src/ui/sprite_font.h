@@ -43,8 +43,6 @@ class SpriteFont {
   glm::vec2 MeasureString(const std::string& text) const;
 
   float GetLineSpacing() const { return lineSpacing; }
-  void SetLineSpacing(float spacing) { lineSpacing = spacing; }
-  uint32_t GetDefaultCharacter() const { return defaultCharacter; }
   // Ignored unless the font holds the character.
   void SetDefaultCharacter(uint32_t character);
   bool ContainsCharacter(uint32_t character) const;

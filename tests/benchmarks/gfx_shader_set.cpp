@@ -132,7 +132,7 @@ struct Gpu {
   Direct3DContext d3d;
   bool Open() {
     window = platform::Window::Create("Gearwrack", kSize, kSize);
-    return window && d3d.Initialize(kSize, kSize, false, *window, false, 100.0f, 0.1f);
+    return window && d3d.Initialize(kSize, kSize, *window, 100.0f, 0.1f);
   }
   ~Gpu() { d3d.Shutdown(); }
 };

@@ -32,7 +32,7 @@ platform::Window* Direct3DContextTest::window = nullptr;
 
 TEST_F(Direct3DContextTest, DepthStatesMatchTheirTable) {
   Direct3DContext context;
-  ASSERT_TRUE(context.Initialize(1920, 1080, false, *window, false, 10000.0f, 0.001f));
+  ASSERT_TRUE(context.Initialize(1920, 1080, *window, 10000.0f, 0.001f));
   context.EnableDepthTest();
   EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
   EXPECT_EQ(Integer(GL_DEPTH_WRITEMASK), GL_TRUE);
@@ -54,7 +54,7 @@ TEST_F(Direct3DContextTest, DepthStatesMatchTheirTable) {
 
 TEST_F(Direct3DContextTest, RasterizerAndBlendStatesMatchTheirTable) {
   Direct3DContext context;
-  ASSERT_TRUE(context.Initialize(1920, 1080, false, *window, false, 10000.0f, 0.001f));
+  ASSERT_TRUE(context.Initialize(1920, 1080, *window, 10000.0f, 0.001f));
   // Initialize leaves the back-face state bound.
   EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
   EXPECT_EQ(Integer(GL_CULL_FACE_MODE), GL_BACK);
@@ -96,7 +96,7 @@ TEST_F(Direct3DContextTest, RasterizerAndBlendStatesMatchTheirTable) {
 
 TEST_F(Direct3DContextTest, MatricesViewportAndRefreshRate) {
   Direct3DContext context;
-  ASSERT_TRUE(context.Initialize(1920, 1080, false, *window, false, 10000.0f, 0.001f));
+  ASSERT_TRUE(context.Initialize(1920, 1080, *window, 10000.0f, 0.001f));
   EXPECT_TRUE(context.vsyncEnabled);
   GLfloat viewport[4] = {};
   glGetFloatv(GL_VIEWPORT, viewport);
@@ -119,7 +119,7 @@ TEST_F(Direct3DContextTest, MatricesViewportAndRefreshRate) {
 
 TEST_F(Direct3DContextTest, BeginSceneClearsAndPresentShowsTheFrame) {
   Direct3DContext context;
-  ASSERT_TRUE(context.Initialize(1920, 1080, false, *window, false, 10000.0f, 0.001f));
+  ASSERT_TRUE(context.Initialize(1920, 1080, *window, 10000.0f, 0.001f));
   context.BeginScene(1.0f, 0.5f, 0.0f, 1.0f);
   std::vector<uint8_t> shown;
   context.swapChain->SetPresentListener([&](gpu::SwapChain& chain) { shown = chain.ReadBackBuffer(); });
@@ -142,7 +142,7 @@ TEST_F(Direct3DContextTest, FailureAtEveryStepShutsDownCleanly) {
   for (int failing = 0; failing < kCreations; ++failing) {
     gpu::testing::FailCreationNumber(failing);
     Direct3DContext context;
-    const bool initialized = context.Initialize(1920, 1080, false, *window, false, 10000.0f, 0.001f);
+    const bool initialized = context.Initialize(1920, 1080, *window, 10000.0f, 0.001f);
     gpu::testing::FailCreationNumber(-1);
     if (failing == kFrontCullRasterizer) {
       EXPECT_TRUE(initialized) << "the sky rasterizer's failure is ignored";
@@ -158,7 +158,7 @@ TEST_F(Direct3DContextTest, FailureAtEveryStepShutsDownCleanly) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   }
   Direct3DContext context;
-  EXPECT_TRUE(context.Initialize(1920, 1080, false, *window, false, 10000.0f, 0.001f));
+  EXPECT_TRUE(context.Initialize(1920, 1080, *window, 10000.0f, 0.001f));
   context.Shutdown();
 }
 

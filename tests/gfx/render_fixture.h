@@ -22,7 +22,7 @@ class RenderFixture : public ::testing::Test {
     window = platform::Window::Create("Gearwrack", kWidth, kHeight).release();
     if (!window) return;
     d3d = new Direct3DContext;
-    if (!d3d->Initialize(kWidth, kHeight, false, *window, false, 10000.0f, 0.001f)) return;
+    if (!d3d->Initialize(kWidth, kHeight, *window, 10000.0f, 0.001f)) return;
     shaders = new ShaderSet;
     ready = shaders->Initialize(d3d);
   }

@@ -147,7 +147,7 @@ class ShaderSetTest : public ::testing::Test {
     if (!window) return;
     d3d = new Direct3DContext;
     shaders = new ShaderSet;
-    ready = d3d->Initialize(kSize, kSize, false, *window, false, 100.0f, 0.1f) && shaders->Initialize(d3d);
+    ready = d3d->Initialize(kSize, kSize, *window, 100.0f, 0.1f) && shaders->Initialize(d3d);
   }
   static void TearDownTestSuite() {
     if (shaders) shaders->Shutdown();

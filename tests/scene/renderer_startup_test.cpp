@@ -108,7 +108,7 @@ TEST_F(RendererStartUpTest, EveryLaterRefusalFailsStartUpOrIsSurvived) {
     InputState input;
     Renderer renderer;
     renderer.d3d = std::make_unique<Direct3DContext>();
-    ASSERT_TRUE(renderer.d3d->Initialize(1920, 1080, true, *window, false, 10000.0f, 0.001f));
+    ASSERT_TRUE(renderer.d3d->Initialize(1920, 1080, *window, 10000.0f, 0.001f));
     renderer.uiManager = std::make_unique<UIManager>();
     renderer.uiManager->Initialize(&input, renderer.d3d->GetDevice(), renderer.d3d->GetDeviceContext(), 1920, 1080);
     const bool started = InitializeFailing(renderer, input, failing);

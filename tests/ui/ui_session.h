@@ -31,7 +31,7 @@ class UiSession : public ::testing::Test {
     platform::SetUnattended(true);
     window = platform::Window::Create("Gearwrack", kWidth, kHeight);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(d3d.Initialize(kWidth, kHeight, true, *window, false, 10000.0f, 0.001f));
+    ASSERT_TRUE(d3d.Initialize(kWidth, kHeight, *window, 10000.0f, 0.001f));
     gpu::Device& device = *d3d.GetDevice();
     gamePad = std::make_unique<platform::GamePad>();
     uiOwner = std::make_unique<UIManager>();

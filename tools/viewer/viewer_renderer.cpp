@@ -50,7 +50,7 @@ bool ViewerRenderer::Initialize(int pictureWidth, int pictureHeight, std::string
   window = platform::Window::Create("gearwrack-view", width, height);
   if (!window) return Fail(error, "cannot open an off-screen window");
   d3d = std::make_unique<Direct3DContext>();
-  if (!d3d->Initialize(width, height, false, *window, false, 10000.0f, 0.001f))
+  if (!d3d->Initialize(width, height, *window, 10000.0f, 0.001f))
     return Fail(error, "cannot create the GPU device");
   shaders = std::make_unique<ShaderSet>();
   if (!shaders->Initialize(d3d.get()))
