@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "arena_world/arena_world.h"
-#include "input/input_map.h"
+#include "input/action_input.h"
 #include "platform/clock.h"
 #include "platform/reading_tap.h"
 #include "player/player.h"
@@ -121,10 +121,10 @@ bool Application::Frame() {
     clientWidth = rect.right - rect.left;
     clientHeight = rect.bottom - rect.top;
   }
-  if (game->input->IsKeyDown(keys::L)) {
+  if (KeyDown(*game->input, Action::FpsReadout)) {
     showFps = !showFps;
     if (fpsText) fpsText->SetVisible(showFps);
-    game->input->SetKey(keys::L, 0);
+    ReleaseKey(*game->input, Action::FpsReadout);
   }
   return game->Draw();
 }

@@ -4,7 +4,7 @@
 
 #include "app/save_file.h"
 #include "arena_world/arena_world.h"
-#include "input/input_map.h"
+#include "platform/virtual_keys.h"
 #include "platform/user_folders.h"
 #include "player/shop.h"
 #include "ui/ui_errors.h"
@@ -86,7 +86,7 @@ GameState Game::SetState(GameState newState) {
   return previousState;
 }
 
-bool Game::EscapeHeld() const { return input->IsKeyDown(keys::Escape); }
+bool Game::EscapeHeld() const { return input->IsKeyDown(platform::vk::Escape); }
 
 bool Game::MouseTurnsCamera() const {
   return state == GameState::Playing && WorldExists() && controllerCheckBox && !controllerCheckBox->IsChecked();

@@ -45,6 +45,9 @@ class Player;
 class Shop;
 struct CombatWorld;
 
+// From a cleared round's shop visit, or a game's start, to the next wave.
+inline constexpr float kCountdownSeconds = 5.0f;
+
 class Game {
  public:
   Game();
@@ -137,7 +140,7 @@ class Game {
   std::unique_ptr<InputState> input;
   int32_t width = 0, height = 0;
   bool roundCleared = true;
-  float countdown = 5.0f;
+  float countdown = kCountdownSeconds;
   uint32_t round = 0;
   float countdownTick = 1.0f;
 

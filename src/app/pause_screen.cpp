@@ -2,6 +2,7 @@
 
 #include "app/game_music.h"
 #include "app/page_layout.h"
+#include "input/action_input.h"
 #include "scene/renderer.h"
 
 PauseScreen::PauseScreen(ScreenContext& shared, Renderer& scene, std::function<void()> leaveGame,
@@ -25,14 +26,15 @@ void PauseScreen::Enter(GameState from) {
   if (context.sounds.battleMusic) context.sounds.battleMusic->Pause();
 }
 
-// Escape or Start resumes the game, also after a visit to the options page
-// (the pause menu is the only way there from a game). The Escape is used
-// up, so the game does not take the same press as a new pause.
+// The pause action (Escape or Start) resumes the game, also after a visit
+// to the options page (the pause menu is the only way there from a game).
+// The key is used up, so the game does not take the same press as a new
+// pause.
 void PauseScreen::Update(float dt) {
   renderer.AdvancePreviews(dt);
   context.ui.GetCursorImage()->SetVisible(true);
-  if (context.EscapeHeld() || ScreenContext::Pressed(context.padButtons.start)) {
+  if (KeyDown(context.input, Action::Pause) || PadPressed(context.padButtons, Action::Pause)) {
     context.setState(GameState::Playing);
-    context.input.SetKey(keys::Escape, 0);
+    ReleaseKey(context.input, Action::Pause);
   }
 }

@@ -16,9 +16,9 @@
 #include "app/game_state.h"
 #include "app/page_builder.h"
 #include "audio/sound_bank.h"
-#include "input/input_map.h"
 #include "input/input_state.h"
 #include "platform/input_devices.h"
+#include "platform/virtual_keys.h"
 #include "ui/blink.h"
 #include "ui/ui_manager.h"
 
@@ -48,7 +48,7 @@ struct ScreenContext {
   std::function<VolumeSettings()> volumes;
   int32_t width = 0, height = 0;
 
-  bool EscapeHeld() const { return input.IsKeyDown(keys::Escape); }
+  bool EscapeHeld() const { return input.IsKeyDown(platform::vk::Escape); }
   static bool Pressed(platform::ButtonState button) { return button == platform::ButtonState::PRESSED; }
 };
 

@@ -2,7 +2,7 @@
 // the pad's B or the Back button return there.
 #include "app/game.h"
 #include "app/game_music.h"
-#include "input/input_map.h"
+#include "platform/virtual_keys.h"
 
 void Game::UpdateOptions() {
   cursorImage->SetVisible(true);
@@ -12,7 +12,7 @@ void Game::UpdateOptions() {
   // returns to does not take the same press as a resume.
   if (EscapeHeld() || Pressed(gamePadTracker.b)) {
     ShowOptions(false);
-    input->SetKey(keys::Escape, 0);
+    input->SetKey(platform::vk::Escape, 0);
     if (previousState == GameState::MainMenu || previousState == GameState::Paused) SetState(previousState);
   }
   StoreRenderScaleOption();

@@ -4,11 +4,13 @@
 // flow).
 #include "app/game.h"
 #include "app/game_music.h"
+#include "app/page_layout.h"
 #include "arena_world/arena_world.h"
 #include "effects/particle_emitter.h"
 #include "enemies/barrel_blasts.h"
 #include "enemies/combat_rules.h"
 #include "enemies/wave_spawner.h"
+#include "input/action_input.h"
 #include "input/input_map.h"
 #include "player/bullet_pass.h"
 #include "player/hazard_pass.h"
@@ -22,8 +24,6 @@
 #include "world/physics_world.h"
 
 namespace {
-
-constexpr unsigned kEscapeKey = 27, kShopKey = 69, kDecoyKey = 81;
 
 // A looping sprite that exists exactly while the status lasts and stays at
 // the player (a texture that fails to load leaves no sprite).
@@ -105,7 +105,8 @@ StepInput Game::ReadStepInput(bool withPresses) const {
   if (!withPresses) mouseNow.lZ = 0;
   const platform::GamePadButtonStateTracker& pad = withPresses ? gamePadTracker : kNoButtons;
   return {ReadWeaponControls(input->keys, mouseNow, withPresses ? mouseTracker : kNoClicks, padState, pad),
-          Pressed(pad.start), Pressed(pad.b), padState.connected && Pressed(pad.y)};
+          PadPressed(pad, Action::Pause), PadPressed(pad, Action::Shop),
+          padState.connected && PadPressed(pad, Action::Decoy)};
 }
 
 // The frame's opening: the pointer goes.
@@ -141,24 +142,24 @@ void Game::EnterPlaying(GameState from) {
 void Game::LeavePlaying() {
   if (!WorldExists()) return;
   HideArenaDisplay();
-  PutCursorAt(960, 200);
+  PutCursorAt(kCursorHome.x, kCursorHome.y);
 }
 
 // Escape or Start pauses; E after a cleared round or B opens the shop once
 // per round from round 1 on. The consumed key keeps the next state from
 // acting on the same press.
 bool Game::LeavePlayingOnRequest(const StepInput& controls) {
-  if (input->IsKeyDown(kEscapeKey) || controls.padStart) {
+  if (KeyDown(*input, Action::Pause) || controls.padStart) {
     SetState(GameState::Paused);
-    input->SetKey(kEscapeKey, 0);
+    ReleaseKey(*input, Action::Pause);
     return true;
   }
-  const bool shopAsked = (roundCleared && input->IsKeyDown(kShopKey)) || controls.padB;
+  const bool shopAsked = (roundCleared && KeyDown(*input, Action::Shop)) || controls.padB;
   if (round > 0 && !shopVisitedThisRound && shopAsked) {
     countdownText->SetVisible(false);
     shopPromptText->SetVisible(false);
     shopVisitedThisRound = true;
-    input->SetKey(kShopKey, 0);
+    ReleaseKey(*input, Action::Shop);
     SetState(GameState::Shop);
     return true;
   }
@@ -175,7 +176,7 @@ void Game::RunPlayerActions(const StepInput& controls, float dt) {
                             Volumes().EffectsVolume()};
   const WeaponActionResult result = RunWeaponActions(player, controls.weapons, targets, input->keys);
   if (result.reticle && reticle) reticle->SetTexture(result.reticle);
-  if (input->IsKeyDown(kDecoyKey) || controls.padY)
+  if (KeyDown(*input, Action::Decoy) || controls.padY)
     player.UseDecoy(Volumes().EffectsVolume());
 }
 

@@ -4,11 +4,8 @@
 #include "app/game.h"
 #include "app/game_music.h"
 #include "arena_world/arena_world.h"
+#include "input/action_input.h"
 #include "player/shop.h"
-
-namespace {
-constexpr unsigned kShopKey = 69;
-}
 
 void Game::UpdateShop(float dt) {
   if (!WorldExists()) return;  // only a state forced by a test script gets here without a game
@@ -18,7 +15,7 @@ void Game::UpdateShop(float dt) {
     shop->SetVisible(true);
     shop->ResetSelection();
   }
-  if (input->IsKeyDown(kShopKey) || Pressed(gamePadTracker.b)) {
+  if (KeyDown(*input, Action::Shop) || PadPressed(gamePadTracker, Action::Shop)) {
     LeaveShop();
     return;
   }
@@ -32,9 +29,9 @@ void Game::LeaveShop() {
   world->ScatterHazards();
   if (shop->IsVisible()) shop->SetVisible(false);
   SetState(GameState::Playing);
-  countdown = 5.0f;
+  countdown = kCountdownSeconds;
   countdownText->SetVisible(true);
   StopAtOnce(sounds.shopMusic);
   PlayLooped(sounds.battleMusic);
-  input->SetKey(kShopKey, 0);
+  ReleaseKey(*input, Action::Shop);
 }

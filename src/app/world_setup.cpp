@@ -12,7 +12,7 @@ void Game::SetUpWorld() {
   heldOverPresses = {};
   game_clock::Restart();
   roundCleared = true;
-  countdown = 5.0f;
+  countdown = kCountdownSeconds;
   round = 0;
   world = std::make_unique<ArenaWorld>(graphics ? graphics->GetDevice() : nullptr, sounds.audioEngine.get(), Volumes());
   if (shop) shop->player = world->player.get();

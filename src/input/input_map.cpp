@@ -1,5 +1,6 @@
 #include "input/input_map.h"
 
+#include "input/action_input.h"
 #include "input/input_state.h"
 
 int MovementDirectionCode(const MovementInput& in) {
@@ -23,10 +24,10 @@ int MovementDirectionCode(const MovementInput& in) {
 
 MovementInput ReadMovementInput(const InputState& state, const platform::GamePad::State& pad) {
   MovementInput input;
-  input.forward = state.IsKeyDown(keys::W);
-  input.left = state.IsKeyDown(keys::A);
-  input.back = state.IsKeyDown(keys::S);
-  input.right = state.IsKeyDown(keys::D);
+  input.forward = KeyDown(state, Action::MoveForward);
+  input.left = KeyDown(state, Action::MoveLeft);
+  input.back = KeyDown(state, Action::MoveBack);
+  input.right = KeyDown(state, Action::MoveRight);
   input.padConnected = pad.connected;
   input.stickX = pad.thumbSticks.leftX;
   input.stickY = pad.thumbSticks.leftY;

@@ -1,6 +1,6 @@
 #include "player/weapon_actions.h"
 
-#include "input/input_map.h"
+#include "input/action_input.h"
 #include "player/weapon_feedback.h"
 
 void Melee(Player& player, const WeaponControls& controls) {
@@ -16,6 +16,6 @@ WeaponActionResult RunWeaponActions(Player& player, const WeaponControls& contro
   result.reticle = ChooseWeapon(player, controls);
   Melee(player, controls);
   result.shot = Fire(player, controls, targets);
-  if (Reload(player, controls, targets.effectsVolume)) keys[keys::R] = 0;
+  if (Reload(player, controls, targets.effectsVolume)) keys[VirtualKeyOf(Action::Reload)] = 0;
   return result;
 }

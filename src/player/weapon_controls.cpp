@@ -1,6 +1,6 @@
 #include "player/weapon_controls.h"
 
-#include "input/input_map.h"
+#include "input/action_input.h"
 
 namespace {
 
@@ -17,15 +17,19 @@ WeaponControls ReadWeaponControls(const uint8_t* keys, const platform::MouseDevi
                                   const platform::MouseButtonStateTracker& mouseTracker,
                                   const platform::GamePad::State& pad,
                                   const platform::GamePadButtonStateTracker& padTracker) {
+  const auto held = [keys](Action action) {
+    const uint8_t key = VirtualKeyOf(action);
+    return key != 0 && keys[key] != 0;
+  };
   WeaponControls controls;
-  controls.slot1 = keys[keys::Digit1] != 0;
-  controls.slot2 = keys[keys::Digit2] != 0;
-  controls.slot3 = keys[keys::Digit3] != 0;
-  controls.previous = mouse.lZ < 0 || Pressed(padTracker.leftShoulder);
-  controls.next = mouse.lZ > 0 || Pressed(padTracker.rightShoulder);
-  controls.melee = DeviceButtonDown(mouse, 1) || Pressed(padTracker.rightStick);
+  controls.slot1 = held(Action::Weapon1);
+  controls.slot2 = held(Action::Weapon2);
+  controls.slot3 = held(Action::Weapon3);
+  controls.previous = mouse.lZ < 0 || PadPressed(padTracker, Action::PreviousWeapon);
+  controls.next = mouse.lZ > 0 || PadPressed(padTracker, Action::NextWeapon);
+  controls.melee = DeviceButtonDown(mouse, 1) || PadPressed(padTracker, Action::Melee);
   controls.fireHeld = DeviceButtonDown(mouse, 0) || pad.triggers.right > kTriggerHeld;
-  controls.firePressed = Pressed(mouseTracker.leftButton) || Pressed(padTracker.rightTrigger);
-  controls.reload = keys[keys::R] != 0 || Pressed(padTracker.x);
+  controls.firePressed = Pressed(mouseTracker.leftButton) || PadPressed(padTracker, Action::Fire);
+  controls.reload = held(Action::Reload) || PadPressed(padTracker, Action::Reload);
   return controls;
 }

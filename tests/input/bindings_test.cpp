@@ -3,7 +3,6 @@
 
 #include "input/binding_names.h"
 #include "input/bindings.h"
-#include "input/input_map.h"
 #include "platform/key_names.h"
 #include "platform/virtual_keys.h"
 
@@ -16,10 +15,10 @@ TEST(Bindings, DefaultKeysAreTheVirtualKeysTheGameReads) {
     Action action;
     uint8_t virtualKey;
   } keyboard[] = {
-      {Action::MoveForward, keys::W}, {Action::MoveLeft, keys::A},      {Action::MoveBack, keys::S},
-      {Action::MoveRight, keys::D},   {Action::Reload, keys::R},        {Action::Weapon1, keys::Digit1},
-      {Action::Weapon2, keys::Digit2}, {Action::Weapon3, keys::Digit3}, {Action::Decoy, keys::Q},
-      {Action::Shop, keys::E},        {Action::Pause, keys::Escape},    {Action::FpsReadout, keys::L},
+      {Action::MoveForward, 'W'}, {Action::MoveLeft, 'A'},      {Action::MoveBack, 'S'},
+      {Action::MoveRight, 'D'},   {Action::Reload, 'R'},        {Action::Weapon1, '1'},
+      {Action::Weapon2, '2'}, {Action::Weapon3, '3'}, {Action::Decoy, 'Q'},
+      {Action::Shop, 'E'},        {Action::Pause, platform::vk::Escape},    {Action::FpsReadout, 'L'},
   };
   const Bindings bindings;
   for (const auto& entry : keyboard) {
