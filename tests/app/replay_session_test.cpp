@@ -49,6 +49,13 @@ class ReplaySession : public ::testing::Test {
 
   std::string Path(const std::string& name) const { return (base / name).string(); }
 
+  // The game's data from the build, its high scores and replays in a folder
+  // of this test's own: the build's game folder is shared by the sessions
+  // running beside this one, which write their scores there.
+  ToolSetting OwnScores() const {
+    return {{}, {"XDG_DATA_HOME=" + (base / "data").string(), "GEARWRACK_DATA_DIR=" + fs::current_path().string()}, ""};
+  }
+
   static std::string Text(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
@@ -71,10 +78,12 @@ class ReplaySession : public ::testing::Test {
 
 TEST_F(ReplaySession, ARecordedSessionPlaysBackToTheSameEnd) {
   std::ofstream(Path("session.script")) << PlayedSession();
-  const ToolRun live = RunTool("./gearwrack-script", {Path("session.script"), Path("live.report"), "--record",
-                                                      Path("session.gwreplay")});
+  const ToolRun live = RunTool("./gearwrack-script",
+                               {Path("session.script"), Path("live.report"), "--record", Path("session.gwreplay")},
+                               OwnScores());
   ASSERT_EQ(live.status, 0) << live.messages;
-  const ToolRun played = RunTool("./gearwrack-script", {"--replay", Path("session.gwreplay"), Path("played.report")});
+  const ToolRun played =
+      RunTool("./gearwrack-script", {"--replay", Path("session.gwreplay"), Path("played.report")}, OwnScores());
   ASSERT_EQ(played.status, 0) << played.messages;
   const std::string liveReport = Text(Path("live.report"));
   EXPECT_EQ(Text(Path("played.report")), liveReport);
