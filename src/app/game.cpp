@@ -42,9 +42,7 @@ bool Game::Initialize(int layoutWidth, int layoutHeight, platform::Window& windo
     screens.pause = std::make_unique<PauseScreen>(context, *renderer, leaveGame, optionsElements);
     BuildOptions();
     screens.gameOver = std::make_unique<GameOverScreen>(context, world, leaveGame);
-    BuildHitIndicators();
-    BuildHud();
-    BuildBossBar();
+    hud = std::make_unique<Hud>(UI(), width, height, round, [this] { return Volumes(); });
     screens.glossary = std::make_unique<GlossaryScreen>(context, *backButton);
     if (rendererReady) renderer->WarmUpOverlay();
   }
@@ -57,6 +55,7 @@ void Game::Shutdown() {
   // A game still running when the window closes leaves no statistics file.
   if (WorldExists()) ReleaseWorld();
   screens = {};
+  hud.reset();
   screenContext.reset();
   if (renderer) {
     renderer->Shutdown();
@@ -67,8 +66,7 @@ void Game::Shutdown() {
   if (shop) shop->Teardown();
   shop.reset();
   cursorImage = nullptr;
-  for (ElementList* page : {&hudElements, &hitIndicatorElements, &optionsElements, &bossBarElements})
-    page->clear();
+  optionsElements.clear();
   gamePad.reset();
   sounds.Shutdown();
   keyboard.reset();

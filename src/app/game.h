@@ -24,6 +24,7 @@
 #include "app/frame_timer.h"
 #include "app/game_state.h"
 #include "app/high_scores.h"
+#include "app/hud.h"
 #include "app/page_builder.h"
 #include "app/screens.h"
 #include "app/settings_file.h"
@@ -67,11 +68,6 @@ class Game {
   void Update();
   bool Draw();
 
-  // Show/hide, one per element list the Game still builds itself.
-  void ShowHud(bool show);  // the reticle goes with it
-  void ShowHitIndicators(bool show);
-  void ShowOptions(bool show);
-  void ShowBossBar(bool show);
 
   // The arena world of one game (world_setup.cpp, world_teardown.cpp): built
   // by the main menu's Start, taken down by the Main Menu buttons. Shutdown
@@ -88,15 +84,8 @@ class Game {
   // The option values as the sound rules use them.
   VolumeSettings Volumes() const;
   void RefreshOptionLabels();
+  void ShowOptions(bool show);
 
-  // The head-up display of the playing frame (hud_refresh.cpp): the reloading
-  // icon and the reticle; every text, icon, arrow and overlay with the
-  // spawner's enemy count; the boss bar's fill. Nothing without a UIManager.
-  void RefreshReloading(const Player& displayedPlayer, float dt);
-  void RefreshHud(const Player& displayedPlayer, size_t enemiesLeft, float dt);
-  void RefreshBossBar(float bossHealth, float bossMaxHealth);
-  // Only the icon of the weapon kind in hand shows; show false hides all three.
-  void ShowWeaponIcon(WeaponKind kind, bool show);
 
   // Moves the system cursor and the pad-driven cursor together, so the pad
   // does not warp the pointer back the next frame.
@@ -129,7 +118,6 @@ class Game {
   platform::KeyboardStateTracker keyboardTracker;
   std::unique_ptr<platform::Mouse> mouse;
   platform::MouseButtonStateTracker mouseTracker;
-  float reloadSpin = 0.0f;
   SharedBlink blink;  // the prompts' blink, shared by every page
   FrameTimer timer;
   FixedSteps arenaSteps;       // the playing frames' steps; restarted with each game
@@ -144,7 +132,8 @@ class Game {
   uint32_t round = 0;
   float countdownTick = 1.0f;
 
-  ElementList hudElements, hitIndicatorElements, optionsElements, bossBarElements;
+  ElementList optionsElements;
+  std::unique_ptr<Hud> hud;  // the playing frame's display; with the UIManager only, like the screens
 
   std::unique_ptr<ScreenContext> screenContext;  // with the UIManager only, like the screens
   Screens screens;
@@ -162,52 +151,9 @@ class Game {
   BetterTextElement* renderScaleLabel = nullptr;
   BetterSliderElement* renderScaleSlider = nullptr;  // 0..1 over the scales 0.33..1
   BetterCheckBoxElement* renderScaleAutoCheckBox = nullptr;
-  // Hit-indicator arrows.
-  BetterImageElement* downArrow = nullptr;
-  BetterImageElement* upArrow = nullptr;
-  BetterImageElement* leftArrow = nullptr;
-  BetterImageElement* rightArrow = nullptr;
-  // Head-up display texts.
-  BetterTextElement* enemiesLeftText = nullptr;
-  BetterTextElement* healthText = nullptr;
-  BetterTextElement* totalTimeText = nullptr;
-  BetterTextElement* damageBuffText = nullptr;
-  BetterTextElement* ammoBuffText = nullptr;
-  BetterTextElement* freezeText = nullptr;
-  BetterTextElement* goldText = nullptr;
-  BetterTextElement* ammoText = nullptr;
-  BetterTextElement* roundText = nullptr;
-  BetterTextElement* countdownText = nullptr;
-  BetterTextElement* shopPromptText = nullptr;
-  BetterTextElement* surviveText = nullptr;
-  BetterTextElement* pointsText = nullptr;
-  BetterTextElement* decoyKeyText = nullptr;
-  // Head-up display images.
-  BetterImageElement* enemyIcon = nullptr;
-  BetterImageElement* healthIcon = nullptr;
-  BetterImageElement* healthBarFill = nullptr;
-  BetterImageElement* healthBarBack = nullptr;
-  BetterImageElement* damageBuffIcon = nullptr;
-  BetterImageElement* ammoBuffIcon = nullptr;
-  BetterImageElement* freezeIcon = nullptr;
-  BetterImageElement* decoyIcon = nullptr;
-  BetterImageElement* reticle = nullptr;
-  BetterImageElement* reloadingIcon = nullptr;
-  BetterImageElement* pistolIcon = nullptr;
-  BetterImageElement* submachineGunIcon = nullptr;
-  BetterImageElement* machineGunIcon = nullptr;
-  BetterImageElement* hudBackground = nullptr;
-  BetterImageElement* lowHealthOverlay = nullptr;
-  // Boss bar.
-  BetterImageElement* bossBarFill = nullptr;
-  BetterImageElement* bossBarBack = nullptr;
-  BetterTextElement* bossBarLabel = nullptr;
-
   BetterImageElement* cursorImage = nullptr;
   bool shopVisitedThisRound = false;
   bool quitRequested = false;
-  float upArrowTimer = 0.0f, sideArrowTimer = 0.0f, downArrowTimer = 0.0f;
-  float totalTime = 0.0f;
 
   // The arena world of the game being played; null outside a game.
   std::unique_ptr<ArenaWorld> world;
@@ -225,9 +171,6 @@ class Game {
   void ShowRenderScaleChoice();    // the label
   void SetRenderScaleControls();   // the slider and the box, from the choice
   void StoreRenderScaleOption();
-  void BuildHitIndicators();
-  void BuildHud();
-  void BuildBossBar();
 
   // Element helpers shared by the pages.
   PageBuilder UnnamedElements();
@@ -259,7 +202,6 @@ class Game {
   // arena's music and display come and go (state_playing.cpp).
   void EnterPlaying(GameState from);
   void LeavePlaying();
-  void HideArenaDisplay();
   void UpdatePlaying(float frameSeconds);
   bool RunArenaStep(const StepInput& controls);
   StepInput ReadStepInput(bool withPresses) const;

@@ -28,9 +28,8 @@ float Game::RunPrologue() {
 void Game::UseGamepadWording() {
   padSeen = true;
   screens.ForEach([](Screen& screen) { screen.UseGamepadWording(); });
-  shopPromptText->SetText("Press B to Enter the Shop");
+  hud->UseGamepadWording();
   if (shop) shop->UseGamepadWording();
-  decoyKeyText->SetText("Y");
   if (controllerCheckBox->IsChecked() != settings.padControl) controllerCheckBox->SetChecked(settings.padControl);
 }
 

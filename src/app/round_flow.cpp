@@ -13,7 +13,7 @@ void Game::RunRoundFlow(float dt) {
       StartWave();
     } else {
       countdownTick -= dt;
-      countdownText->SetText(std::to_string(static_cast<int32_t>(countdown) + 1));
+      hud->countdownText->SetText(std::to_string(static_cast<int32_t>(countdown) + 1));
       if (countdownTick <= 0.0f) {
         countdownTick = 1.0f;
         sounds.PlayCountdownBeep(Volumes());
@@ -21,7 +21,7 @@ void Game::RunRoundFlow(float dt) {
     }
   }
   ShowRoundBanners();
-  if (shopPromptText->IsVisible()) Blink(*shopPromptText, dt);
+  if (hud->shopPromptText->IsVisible()) Blink(*hud->shopPromptText, dt);
   UpdateBossBar();
 }
 
@@ -31,13 +31,13 @@ void Game::RunRoundFlow(float dt) {
 // survive banner until the first wave starts.
 void Game::ShowRoundBanners() {
   const bool countingDown = roundCleared && countdown > 0.0f;
-  shopPromptText->SetVisible(roundCleared && !countingDown && !shopVisitedThisRound && round > 0);
-  countdownText->SetVisible(countingDown);
-  surviveText->SetVisible(round == 0);
+  hud->shopPromptText->SetVisible(roundCleared && !countingDown && !shopVisitedThisRound && round > 0);
+  hud->countdownText->SetVisible(countingDown);
+  hud->surviveText->SetVisible(round == 0);
 }
 
 void Game::StartWave() {
-  roundText->SetText(std::to_string(round == 0 ? 1 : round));
+  hud->roundText->SetText(std::to_string(round == 0 ? 1 : round));
   world->spawner->StartNextWave(*world->physics, *world->player, sounds.audioEngine.get());
   roundCleared = false;
   shopVisitedThisRound = false;
@@ -52,9 +52,9 @@ void Game::UpdateBossBar() {
   const bool bossInFront = !enemies.empty() && enemies.front()->Row().boss;
   if (IsBossWaveNumber(round) && bossInFront) {
     const auto* boss = static_cast<const Boss*>(enemies.front());
-    if (!IsShown(bossBarElements)) ShowBossBar(true);
-    RefreshBossBar(boss->health, static_cast<float>(boss->maxHealth));
-  } else if (IsShown(bossBarElements)) {
-    ShowBossBar(false);
+    if (!IsShown(hud->bossBar)) hud->ShowBossBar(true);
+    hud->RefreshBossBar(boss->health, static_cast<float>(boss->maxHealth));
+  } else if (IsShown(hud->bossBar)) {
+    hud->ShowBossBar(false);
   }
 }

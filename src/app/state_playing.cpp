@@ -80,16 +80,16 @@ bool Game::RunArenaStep(const StepInput& controls) {
   world->physics->Step(dt);
   if (LeavePlayingOnRequest(controls)) return false;
   RunPlayerActions(controls, dt);
-  RefreshReloading(player, dt);
+  hud->RefreshReloading(player, dt);
   player.Update(dt, world->device);
   FinishPlayerFrame(player, *renderer->GetPlayerCamera());
   RunDeathPass(CombatOf());
   RunWorldPasses(dt);
   UpdateStatusEffects();
-  RefreshHud(player, world->spawner->GetEnemies().size(), dt);
+  hud->Refresh(player, world->spawner->GetEnemies().size(), dt);
   if (player.health <= 0) {
     SetState(GameState::GameOver);
-    ShowHitIndicators(false);
+    hud->ShowHitIndicators(false);
     return false;
   }
   RunRoundFlow(dt);
@@ -125,7 +125,7 @@ void Game::EnterPlaying(GameState from) {
     timer.Restart();
     if (sounds.battleMusic) sounds.battleMusic->SetVolume(Volumes().MusicVolume());
     PlayLooped(sounds.battleMusic);
-    surviveText->SetVisible(true);
+    hud->surviveText->SetVisible(true);
     PlayLooped(sounds.rainAmbience);
   }
   if (from == GameState::Paused) {
@@ -134,14 +134,14 @@ void Game::EnterPlaying(GameState from) {
     if (sounds.battleMusic && sounds.battleMusic->GetState() == platform::SoundState::Paused)
       sounds.battleMusic->Resume();
   }
-  ShowHud(true);
+  hud->Show(true, world->player->currentWeapon);
 }
 
 // For the pause, the shop or the game-over page: the arena's display goes,
 // with the banners drawn outside it, and the pointer comes back home.
 void Game::LeavePlaying() {
   if (!WorldExists()) return;
-  HideArenaDisplay();
+  hud->HideAll();
   PutCursorAt(kCursorHome.x, kCursorHome.y);
 }
 
@@ -156,8 +156,8 @@ bool Game::LeavePlayingOnRequest(const StepInput& controls) {
   }
   const bool shopAsked = (roundCleared && KeyDown(*input, Action::Shop)) || controls.padB;
   if (round > 0 && !shopVisitedThisRound && shopAsked) {
-    countdownText->SetVisible(false);
-    shopPromptText->SetVisible(false);
+    hud->countdownText->SetVisible(false);
+    hud->shopPromptText->SetVisible(false);
     shopVisitedThisRound = true;
     ReleaseKey(*input, Action::Shop);
     SetState(GameState::Shop);
@@ -175,7 +175,7 @@ void Game::RunPlayerActions(const StepInput& controls, float dt) {
   const ShotTargets targets{*renderer->GetPlayerCamera(), world->projectiles, *world->physics, world->device,
                             Volumes().EffectsVolume()};
   const WeaponActionResult result = RunWeaponActions(player, controls.weapons, targets, input->keys);
-  if (result.reticle && reticle) reticle->SetTexture(result.reticle);
+  if (result.reticle && hud->reticle) hud->reticle->SetTexture(result.reticle);
   if (KeyDown(*input, Action::Decoy) || controls.padY)
     player.UseDecoy(Volumes().EffectsVolume());
 }
@@ -192,7 +192,7 @@ CombatWorld Game::CombatOf() {
           world->debris,
           world->device,
           Volumes().EffectsVolume(),
-          {&upArrowTimer, &sideArrowTimer, &downArrowTimer},
+          {&hud->upArrowTimer, &hud->sideArrowTimer, &hud->downArrowTimer},
           sounds.explosionSound.get()};
 }
 

@@ -30,7 +30,7 @@ void Game::LeaveShop() {
   if (shop->IsVisible()) shop->SetVisible(false);
   SetState(GameState::Playing);
   countdown = kCountdownSeconds;
-  countdownText->SetVisible(true);
+  hud->countdownText->SetVisible(true);
   StopAtOnce(sounds.shopMusic);
   PlayLooped(sounds.battleMusic);
   ReleaseKey(*input, Action::Shop);

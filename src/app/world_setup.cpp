@@ -16,5 +16,5 @@ void Game::SetUpWorld() {
   round = 0;
   world = std::make_unique<ArenaWorld>(graphics ? graphics->GetDevice() : nullptr, sounds.audioEngine.get(), Volumes());
   if (shop) shop->player = world->player.get();
-  ShowHud(true);
+  if (hud) hud->Show(true, world->player->currentWeapon);
 }

@@ -38,8 +38,8 @@ class BossRound : public ::testing::Test {
     clock.Advance(kFrameSeconds);
     game().Update();
   }
-  int FillWidth() const { return static_cast<int>(app.game->bossBarFill->GetSize().x); }
-  int BackWidth() const { return static_cast<int>(app.game->bossBarBack->GetSize().x); }
+  int FillWidth() const { return static_cast<int>(app.game->hud->bossBarFill->GetSize().x); }
+  int BackWidth() const { return static_cast<int>(app.game->hud->bossBarBack->GetSize().x); }
 
   platform::SteppedClock clock{100000};
   Application app;
@@ -52,7 +52,7 @@ TEST_F(BossRound, TheBarFollowsTheBossAndItsKillPaysOnceAndClearsTheRound) {
   auto& boss = static_cast<Boss&>(game().world->spawner->Spawn(
       RobotKind::SpiderBoss, 0.0f, 45.0f, *game().world->physics, game().sounds.audioEngine.get()));
   Frame();
-  EXPECT_TRUE(IsShown(game().bossBarElements));
+  EXPECT_TRUE(IsShown(game().hud->bossBar));
   EXPECT_EQ(FillWidth(), BackWidth());
 
   boss.health = static_cast<float>(boss.maxHealth) / 3.0f;
@@ -66,8 +66,8 @@ TEST_F(BossRound, TheBarFollowsTheBossAndItsKillPaysOnceAndClearsTheRound) {
   EXPECT_NEAR(frames * kFrameSeconds, 1.2, 2.0 * kFrameSeconds) << "the death clip plays out first";
   EXPECT_EQ(game().world->player->gold - gold, 100);
   EXPECT_TRUE(game().roundCleared);
-  EXPECT_TRUE(game().shopPromptText->IsVisible());
-  EXPECT_FALSE(IsShown(game().bossBarElements)) << "no boss, no bar";
+  EXPECT_TRUE(game().hud->shopPromptText->IsVisible());
+  EXPECT_FALSE(IsShown(game().hud->bossBar)) << "no boss, no bar";
 }
 
 TEST_F(BossRound, TheBarShowsOnlyOnBossRoundsWithTheBossInFront) {
@@ -85,13 +85,13 @@ TEST_F(BossRound, TheBarShowsOnlyOnBossRoundsWithTheBossInFront) {
   for (const Case& c : {Case{6, true}, Case{7, false}, Case{0, false}, Case{9, true}}) {
     game().round = c.round;
     Frame();
-    EXPECT_EQ(IsShown(game().bossBarElements), c.shown) << "round " << c.round;
+    EXPECT_EQ(IsShown(game().hud->bossBar), c.shown) << "round " << c.round;
   }
   game().world->spawner->DestroyAll(*game().world->physics);
   spawn(RobotKind::Melee, 40.0f);
   spawn(RobotKind::SpiderBoss, 0.0f);
   Frame();
-  EXPECT_FALSE(IsShown(game().bossBarElements)) << "a robot in front of the boss";
+  EXPECT_FALSE(IsShown(game().hud->bossBar)) << "a robot in front of the boss";
 }
 
 }  // namespace

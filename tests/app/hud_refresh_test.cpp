@@ -52,22 +52,22 @@ TEST_F(HudRefresh, FillsEveryNumberFromThePlayerAndTheGame) {
   player->currentWeapon->magazine = 7;
   player->currentWeapon->reserve = 30;
   game().round = 0;
-  game().totalTime = 41.7f;
-  game().RefreshHud(*player, 12, 0.5f);
+  game().hud->totalTime = 41.7f;
+  game().hud->Refresh(*player, 12, 0.5f);
 
-  EXPECT_EQ(game().healthText->GetText(), "250");
-  EXPECT_EQ(game().enemiesLeftText->GetText(), "Enemies Left: 12");
-  EXPECT_EQ(game().ammoText->GetText(), "7/30");
-  EXPECT_EQ(game().goldText->GetText(), "$: 75");
-  EXPECT_EQ(game().pointsText->GetText(), "1234");
-  EXPECT_EQ(game().roundText->GetText(), "1");  // before the first wave starts
-  EXPECT_EQ(game().totalTimeText->GetText(), "Total Time: 42");
-  EXPECT_FLOAT_EQ(game().totalTime, 42.2f);
+  EXPECT_EQ(game().hud->healthText->GetText(), "250");
+  EXPECT_EQ(game().hud->enemiesLeftText->GetText(), "Enemies Left: 12");
+  EXPECT_EQ(game().hud->ammoText->GetText(), "7/30");
+  EXPECT_EQ(game().hud->goldText->GetText(), "$: 75");
+  EXPECT_EQ(game().hud->pointsText->GetText(), "1234");
+  EXPECT_EQ(game().hud->roundText->GetText(), "1");  // before the first wave starts
+  EXPECT_EQ(game().hud->totalTimeText->GetText(), "Total Time: 42");
+  EXPECT_FLOAT_EQ(game().hud->totalTime, 42.2f);
 
   game().round = 4;
-  game().RefreshHud(*player, 0, kDt);
-  EXPECT_EQ(game().roundText->GetText(), "4");
-  EXPECT_EQ(game().enemiesLeftText->GetText(), "Enemies Left: 0");
+  game().hud->Refresh(*player, 0, kDt);
+  EXPECT_EQ(game().hud->roundText->GetText(), "4");
+  EXPECT_EQ(game().hud->enemiesLeftText->GetText(), "Enemies Left: 0");
 }
 
 TEST_F(HudRefresh, HealthBarScalesTheBackBy500AndNeverGoesNegative) {
@@ -76,9 +76,9 @@ TEST_F(HudRefresh, HealthBarScalesTheBackBy500AndNeverGoesNegative) {
   } cases[] = {{250, 117}, {500, 235}, {600, 282}, {0, 0}, {-40, 0}};
   for (const auto& c : cases) {
     player->health = c.health;
-    game().RefreshHud(*player, 0, kDt);
-    EXPECT_EQ(game().healthBarFill->GetSize(), UIPoint(c.width, 30)) << c.health;
-    EXPECT_EQ(game().healthBarFill->position, UIPoint(1670, 947)) << c.health;
+    game().hud->Refresh(*player, 0, kDt);
+    EXPECT_EQ(game().hud->healthBarFill->GetSize(), UIPoint(c.width, 30)) << c.health;
+    EXPECT_EQ(game().hud->healthBarFill->position, UIPoint(1670, 947)) << c.health;
   }
 }
 
@@ -89,8 +89,8 @@ TEST_F(HudRefresh, LowHealthOverlayShowsFrom1To100AndStandsStillAtZero) {
   } cases[] = {{101, false}, {100, true}, {1, true}, {0, true}, {250, false}, {0, false}, {-5, false}};
   for (const auto& c : cases) {
     player->health = c.health;
-    game().RefreshHud(*player, 0, kDt);
-    EXPECT_EQ(game().lowHealthOverlay->IsVisible(), c.visible) << c.health;
+    game().hud->Refresh(*player, 0, kDt);
+    EXPECT_EQ(game().hud->lowHealthOverlay->IsVisible(), c.visible) << c.health;
   }
 }
 
@@ -103,10 +103,10 @@ TEST_F(HudRefresh, ShowsExactlyTheIconOfTheCurrentWeaponKind) {
                {WeaponKind::Pistol, true, false, false}};
   for (const auto& c : cases) {
     player->currentWeapon->kind = c.kind;
-    game().RefreshHud(*player, 0, kDt);
-    EXPECT_EQ(game().pistolIcon->IsVisible(), c.pistol);
-    EXPECT_EQ(game().submachineGunIcon->IsVisible(), c.submachineGun);
-    EXPECT_EQ(game().machineGunIcon->IsVisible(), c.machineGun);
+    game().hud->Refresh(*player, 0, kDt);
+    EXPECT_EQ(game().hud->pistolIcon->IsVisible(), c.pistol);
+    EXPECT_EQ(game().hud->submachineGunIcon->IsVisible(), c.submachineGun);
+    EXPECT_EQ(game().hud->machineGunIcon->IsVisible(), c.machineGun);
   }
 }
 
@@ -115,44 +115,44 @@ TEST_F(HudRefresh, BuffRowsShowTheirTimesAndFadeWithThem) {
   player->unlimitedAmmoTime = 19.2f;
   player->frozenTime = 2.5f;
   player->superAvailable = false;
-  game().RefreshHud(*player, 0, kDt);
+  game().hud->Refresh(*player, 0, kDt);
 
   const struct {
     BetterTextElement* text;
     BetterImageElement* icon;
     const char* shown;
     float alpha;
-  } rows[] = {{game().damageBuffText, game().damageBuffIcon, "12\n", 0.5f + 0.5f * 12.6f / 30.0f},
-              {game().ammoBuffText, game().ammoBuffIcon, "20\n", 0.5f + 0.5f * 19.2f / 20.0f},
-              {game().freezeText, game().freezeIcon, "2\n", 0.5f + 1.5f * 2.5f / 5.0f}};
+  } rows[] = {{game().hud->damageBuffText, game().hud->damageBuffIcon, "12\n", 0.5f + 0.5f * 12.6f / 30.0f},
+              {game().hud->ammoBuffText, game().hud->ammoBuffIcon, "20\n", 0.5f + 0.5f * 19.2f / 20.0f},
+              {game().hud->freezeText, game().hud->freezeIcon, "2\n", 0.5f + 1.5f * 2.5f / 5.0f}};
   for (const auto& row : rows) {
     EXPECT_EQ(row.text->GetText(), row.shown);
     EXPECT_TRUE(row.text->IsVisible() && row.icon->IsVisible()) << row.shown;
     EXPECT_FLOAT_EQ(row.icon->color.a, row.alpha) << row.shown;
   }
-  EXPECT_EQ(game().decoyIcon->color, kGray);
+  EXPECT_EQ(game().hud->decoyIcon->color, kGray);
 
   // A second damage pickup restarts the boost: the icon is opaque again.
   player->damageBuffTime = 30.0f;
   player->superAvailable = true;
-  game().RefreshHud(*player, 0, kDt);
-  EXPECT_FLOAT_EQ(game().damageBuffIcon->color.a, 1.0f);
-  EXPECT_EQ(game().decoyIcon->color, kWhite);
+  game().hud->Refresh(*player, 0, kDt);
+  EXPECT_FLOAT_EQ(game().hud->damageBuffIcon->color.a, 1.0f);
+  EXPECT_EQ(game().hud->decoyIcon->color, kWhite);
 }
 
 TEST_F(HudRefresh, EndedBuffsHideTheirRowAndPlayTheEndCueOnce) {
   player->damageBuffTime = 1.0f;
   player->unlimitedAmmoTime = 1.0f;
   player->frozenTime = 1.0f;
-  game().RefreshHud(*player, 0, kDt);
+  game().hud->Refresh(*player, 0, kDt);
 
   player->damageBuffTime = 0.0f;
   player->unlimitedAmmoTime = 0.0f;
   player->frozenTime = 5.0f;
-  game().RefreshHud(*player, 0, kDt);
-  for (BetterTextElement* text : {game().damageBuffText, game().ammoBuffText, game().freezeText})
+  game().hud->Refresh(*player, 0, kDt);
+  for (BetterTextElement* text : {game().hud->damageBuffText, game().hud->ammoBuffText, game().hud->freezeText})
     EXPECT_FALSE(text->IsVisible());
-  for (BetterImageElement* icon : {game().damageBuffIcon, game().ammoBuffIcon, game().freezeIcon}) {
+  for (BetterImageElement* icon : {game().hud->damageBuffIcon, game().hud->ammoBuffIcon, game().hud->freezeIcon}) {
     EXPECT_FALSE(icon->IsVisible());
     EXPECT_EQ(icon->color, kWhite);
   }
@@ -162,50 +162,50 @@ TEST_F(HudRefresh, EndedBuffsHideTheirRowAndPlayTheEndCueOnce) {
     Sound(cue)->Stop();
   }
 
-  game().RefreshHud(*player, 0, kDt);
+  game().hud->Refresh(*player, 0, kDt);
   for (PlayerSound cue : {PlayerSound::DamageBoostEnd, PlayerSound::UnlimitedAmmoEnd})
     EXPECT_EQ(Sound(cue)->GetState(), platform::SoundState::Stopped);
 }
 
 TEST_F(HudRefresh, EachHitTimerShowsItsArrowsUntilItRunsOut) {
   const struct {
-    float Game::*timer;
+    float Hud::*timer;
     std::vector<BetterImageElement*> arrows;
-  } cases[] = {{&Game::upArrowTimer, {game().upArrow}},
-               {&Game::sideArrowTimer, {game().leftArrow, game().rightArrow}},
-               {&Game::downArrowTimer, {game().downArrow}}};
+  } cases[] = {{&Hud::upArrowTimer, {game().hud->upArrow}},
+               {&Hud::sideArrowTimer, {game().hud->leftArrow, game().hud->rightArrow}},
+               {&Hud::downArrowTimer, {game().hud->downArrow}}};
   for (const auto& c : cases) {
-    game().upArrowTimer = game().sideArrowTimer = game().downArrowTimer = 0.0f;
-    game().*c.timer = 0.15f;
+    game().hud->upArrowTimer = game().hud->sideArrowTimer = game().hud->downArrowTimer = 0.0f;
+    (*game().hud).*c.timer = 0.15f;
     for (const bool expected : {true, true, false}) {  // 0.15 -> 0.05 -> -0.05
-      game().RefreshHud(*player, 0, kDt);
+      game().hud->Refresh(*player, 0, kDt);
       int shown = 0;
-      for (const BaseUIElement* arrow : game().hitIndicatorElements) shown += arrow->IsVisible();
+      for (const BaseUIElement* arrow : game().hud->hitIndicators) shown += arrow->IsVisible();
       for (BetterImageElement* arrow : c.arrows) EXPECT_EQ(arrow->IsVisible(), expected);
       EXPECT_EQ(shown, expected ? static_cast<int>(c.arrows.size()) : 0);
     }
-    EXPECT_NEAR(game().*c.timer, -0.05f, 1e-5f);
+    EXPECT_NEAR((*game().hud).*c.timer, -0.05f, 1e-5f);
   }
 }
 
 TEST_F(HudRefresh, ReloadingIconSpinsWhileReloadingAndKeepsItsAngle) {
-  game().reloadSpin = 0.0f;
+  game().hud->reloadSpin = 0.0f;
   player->currentWeapon->reloading = true;
-  game().RefreshReloading(*player, 0.25f);
-  game().RefreshReloading(*player, 0.25f);
-  EXPECT_TRUE(game().reloadingIcon->IsVisible());
-  EXPECT_FALSE(game().reticle->IsVisible());
-  EXPECT_FLOAT_EQ(game().reloadingIcon->rotation, 10.0f);
+  game().hud->RefreshReloading(*player, 0.25f);
+  game().hud->RefreshReloading(*player, 0.25f);
+  EXPECT_TRUE(game().hud->reloadingIcon->IsVisible());
+  EXPECT_FALSE(game().hud->reticle->IsVisible());
+  EXPECT_FLOAT_EQ(game().hud->reloadingIcon->rotation, 10.0f);
 
   player->currentWeapon->reloading = false;
-  game().RefreshReloading(*player, 0.25f);
-  EXPECT_FALSE(game().reloadingIcon->IsVisible());
-  EXPECT_TRUE(game().reticle->IsVisible());
-  EXPECT_FLOAT_EQ(game().reloadSpin, 0.5f);  // the spin goes on from here next reload
+  game().hud->RefreshReloading(*player, 0.25f);
+  EXPECT_FALSE(game().hud->reloadingIcon->IsVisible());
+  EXPECT_TRUE(game().hud->reticle->IsVisible());
+  EXPECT_FLOAT_EQ(game().hud->reloadSpin, 0.5f);  // the spin goes on from here next reload
 
   player->currentWeapon->reloading = true;
-  game().RefreshReloading(*player, 0.25f);
-  EXPECT_FLOAT_EQ(game().reloadingIcon->rotation, 15.0f);
+  game().hud->RefreshReloading(*player, 0.25f);
+  EXPECT_FLOAT_EQ(game().hud->reloadingIcon->rotation, 15.0f);
 }
 
 TEST_F(HudRefresh, BossBarFillFollowsTheBossHealth) {
@@ -214,8 +214,8 @@ TEST_F(HudRefresh, BossBarFillFollowsTheBossHealth) {
     int32_t width;
   } cases[] = {{500, 1000, 715}, {1000, 1000, 1430}, {1, 3, 476}, {0, 1000, 0}, {10, 0, 0}};
   for (const auto& c : cases) {
-    game().RefreshBossBar(c.health, c.maxHealth);
-    EXPECT_EQ(game().bossBarFill->GetSize(), UIPoint(c.width, 50)) << c.health << "/" << c.maxHealth;
+    game().hud->RefreshBossBar(c.health, c.maxHealth);
+    EXPECT_EQ(game().hud->bossBarFill->GetSize(), UIPoint(c.width, 50)) << c.health << "/" << c.maxHealth;
   }
 }
 

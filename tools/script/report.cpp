@@ -65,17 +65,6 @@ BaseUIElement* NamedElement(Game& g, const std::string& name) {
       {"renderScaleSlider", g.renderScaleSlider},
       {"renderScaleAutoCheckBox", g.renderScaleAutoCheckBox},
       {"backButton", g.backButton},
-      {"shopPromptText", g.shopPromptText},
-      {"decoyKeyText", g.decoyKeyText},
-      {"reticle", g.reticle},
-      {"countdownText", g.countdownText},
-      {"surviveText", g.surviveText},
-      {"freezeText", g.freezeText},
-      {"enemiesLeftText", g.enemiesLeftText},
-      {"lowHealthOverlay", g.lowHealthOverlay},
-      {"pistolIcon", g.pistolIcon},
-      {"submachineGunIcon", g.submachineGunIcon},
-      {"machineGunIcon", g.machineGunIcon},
   };
   for (const SliderOption& row : kSliderOptions) {
     const Game::OptionControls& controls = g.optionControls[static_cast<size_t>(row.id)];
@@ -97,10 +86,7 @@ BaseUIElement* NamedElement(Game& g, const std::string& name) {
 }
 
 const ElementList* NamedPage(Game& g, const std::string& name) {
-  const std::map<std::string, const ElementList*> pages = {{"hud", &g.hudElements},
-                                                            {"hitIndicators", &g.hitIndicatorElements},
-                                                            {"options", &g.optionsElements},
-                                                            {"bossBar", &g.bossBarElements}};
+  const std::map<std::string, const ElementList*> pages = {{"options", &g.optionsElements}};
   if (name == "shop" && g.shop) return &g.shop->elements;
   if (const auto found = pages.find(name); found != pages.end()) return found->second;
   const UIManager* ui = g.renderer ? g.renderer->GetUIManager() : nullptr;
@@ -278,8 +264,9 @@ const std::map<std::string, Field>& Fields() {
        [](Application&) { return std::to_string((game_clock::NowMs() - game_clock::kStartMs) / 1000.0); }},
       {"hitArrows",
        [](Application& a) {
-         return Number(a.game->upArrowTimer) + "," + Number(a.game->sideArrowTimer) + "," +
-                Number(a.game->downArrowTimer);
+         const Hud* hud = a.game->hud.get();
+         if (!hud) return std::string("?");
+         return Number(hud->upArrowTimer) + "," + Number(hud->sideArrowTimer) + "," + Number(hud->downArrowTimer);
        }},
       {"slowedSeconds", [](Application& a) { return std::to_string(a.game->arenaSteps.SlowedSeconds()); }},
       {"missingFiles",

@@ -1,11 +1,13 @@
-// The head-up display's per-frame refresh: the reloading icon and the
-// reticle, the health bar and the numbers, the weapon icon, the buff icons
-// with their times, the hit arrows, the low-health overlay and the boss
-// bar's fill. Every element only changes what the player's state says.
+// The head-up display's showing and hiding and its per-step refresh: the
+// reloading icon and the reticle, the health bar and the numbers, the
+// weapon icon, the buff icons with their times, the hit arrows, the
+// low-health overlay and the boss bar's fill. Every element only changes
+// what the player's state says.
+#include "app/hud.h"
+
 #include <algorithm>
 #include <string>
 
-#include "app/game.h"
 #include "app/page_layout.h"
 #include "player/player.h"
 #include "player/weapon_feedback.h"
@@ -48,30 +50,6 @@ bool EndBuff(const BuffRow& row) {
   return true;
 }
 
-void RefreshBuffs(Game& game, const Player& player) {
-  const float effectsVolume = game.Volumes().EffectsVolume();
-  const BuffRow damage{game.damageBuffText, game.damageBuffIcon};
-  if (const float t = player.damageBuffTime; t > 0.0f)
-    ShowBuff(damage, Trunc(t), 0.5f + 0.5f * t / kDamageBuffLength);
-  else if (EndBuff(damage))
-    PlayPlayerSound(player, PlayerSound::DamageBoostEnd, effectsVolume);
-
-  const BuffRow ammo{game.ammoBuffText, game.ammoBuffIcon};
-  if (const float t = player.unlimitedAmmoTime; t > 0.0f)
-    ShowBuff(ammo, Trunc(t) + 1, 0.5f + 0.5f * t / kUnlimitedAmmoLength);
-  else if (EndBuff(ammo))
-    PlayPlayerSound(player, PlayerSound::UnlimitedAmmoEnd, effectsVolume);
-
-  // The freeze clock rests at its full length and runs down only while frozen.
-  const BuffRow freeze{game.freezeText, game.freezeIcon};
-  if (const float t = player.frozenTime; t < kFreezeLength)
-    ShowBuff(freeze, Trunc(t), 0.5f + 1.5f * t / kFreezeLength);
-  else
-    EndBuff(freeze);
-
-  game.decoyIcon->SetColor(player.superAvailable ? kWhite : kGray);
-}
-
 // A running timer counts down and shows its arrows; a spent one hides them.
 void RefreshArrows(float& timer, std::initializer_list<BetterImageElement*> arrows, float dt) {
   const bool running = timer > 0.0f;
@@ -81,14 +59,59 @@ void RefreshArrows(float& timer, std::initializer_list<BetterImageElement*> arro
 
 }  // namespace
 
-void Game::ShowWeaponIcon(WeaponKind kind, bool show) {
+void Hud::Show(bool show, const Weapon* inHand) {
+  reticle->SetVisible(show);
+  ShowElements(elements, show);
+  ShowWeaponIcon(inHand ? inHand->kind : WeaponKind::Pistol, show);
+}
+
+// The survive banner goes too: a hazard can end the game before wave 1.
+void Hud::HideAll() {
+  Show(false, nullptr);
+  ShowHitIndicators(false);
+  ShowBossBar(false);
+  shopPromptText->SetVisible(false);
+  surviveText->SetVisible(false);
+}
+
+void Hud::UseGamepadWording() {
+  shopPromptText->SetText("Press B to Enter the Shop");
+  decoyKeyText->SetText("Y");
+}
+
+void Hud::RefreshBuffs(const Player& player) {
+  const float effectsVolume = volumes().EffectsVolume();
+  const BuffRow damage{damageBuffText, damageBuffIcon};
+  if (const float t = player.damageBuffTime; t > 0.0f)
+    ShowBuff(damage, Trunc(t), 0.5f + 0.5f * t / kDamageBuffLength);
+  else if (EndBuff(damage))
+    PlayPlayerSound(player, PlayerSound::DamageBoostEnd, effectsVolume);
+
+  const BuffRow ammo{ammoBuffText, ammoBuffIcon};
+  if (const float t = player.unlimitedAmmoTime; t > 0.0f)
+    ShowBuff(ammo, Trunc(t) + 1, 0.5f + 0.5f * t / kUnlimitedAmmoLength);
+  else if (EndBuff(ammo))
+    PlayPlayerSound(player, PlayerSound::UnlimitedAmmoEnd, effectsVolume);
+
+  // The freeze clock rests at its full length and runs down only while frozen.
+  const BuffRow freeze{freezeText, freezeIcon};
+  if (const float t = player.frozenTime; t < kFreezeLength)
+    ShowBuff(freeze, Trunc(t), 0.5f + 1.5f * t / kFreezeLength);
+  else
+    EndBuff(freeze);
+
+  decoyIcon->SetColor(player.superAvailable ? kWhite : kGray);
+}
+
+
+
+void Hud::ShowWeaponIcon(WeaponKind kind, bool show) {
   pistolIcon->SetVisible(show && kind == WeaponKind::Pistol);
   submachineGunIcon->SetVisible(show && kind == WeaponKind::SubMachineGun);
   machineGunIcon->SetVisible(show && kind == WeaponKind::MachineGun);
 }
 
-void Game::RefreshReloading(const Player& displayedPlayer, float dt) {
-  if (!reloadingIcon) return;
+void Hud::RefreshReloading(const Player& displayedPlayer, float dt) {
   const bool reloading = displayedPlayer.currentWeapon && displayedPlayer.currentWeapon->reloading;
   reloadingIcon->SetVisible(reloading);
   reticle->SetVisible(!reloading);
@@ -97,8 +120,7 @@ void Game::RefreshReloading(const Player& displayedPlayer, float dt) {
   reloadingIcon->SetRotation(reloadSpin * 20.0f);
 }
 
-void Game::RefreshHud(const Player& displayedPlayer, size_t enemiesLeft, float dt) {
-  if (!healthBarFill) return;
+void Hud::Refresh(const Player& displayedPlayer, size_t enemiesLeft, float dt) {
   FillBar(*healthBarFill, *healthBarBack, displayedPlayer.health, kHealthBarScale);
   enemiesLeftText->SetText("Enemies Left: " + std::to_string(enemiesLeft));
   healthText->SetText(std::to_string(displayedPlayer.health));
@@ -111,13 +133,13 @@ void Game::RefreshHud(const Player& displayedPlayer, size_t enemiesLeft, float d
   goldText->SetText("$: " + std::to_string(displayedPlayer.gold));
   roundText->SetText(std::to_string(round == 0 ? 1u : round));
   pointsText->SetText(std::to_string(displayedPlayer.points));
-  RefreshBuffs(*this, displayedPlayer);
+  RefreshBuffs(displayedPlayer);
   RefreshArrows(upArrowTimer, {upArrow}, dt);
   RefreshArrows(sideArrowTimer, {leftArrow, rightArrow}, dt);
   RefreshArrows(downArrowTimer, {downArrow}, dt);
   if (displayedPlayer.health > 0) lowHealthOverlay->SetVisible(displayedPlayer.health <= 100);
 }
 
-void Game::RefreshBossBar(float bossHealth, float bossMaxHealth) {
-  if (bossBarFill) FillBar(*bossBarFill, *bossBarBack, bossHealth, bossMaxHealth);
+void Hud::RefreshBossBar(float bossHealth, float bossMaxHealth) {
+  FillBar(*bossBarFill, *bossBarBack, bossHealth, bossMaxHealth);
 }
