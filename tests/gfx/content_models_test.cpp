@@ -40,7 +40,9 @@ std::string SkinningClip(const std::string& mesh) {
       {"Assets/SubMGunIdle.mesh", "Assets/SubMGunIdle.anim"},
       {"Assets/MachineGunIdle.mesh", "Assets/MachineGunIdle.anim"},
       {"Assets/RobotAttack.mesh", "Assets/RobotMove.anim"},
+      {"Assets/RobotAttackFar.mesh", "Assets/RobotMove.anim"},
       {"Assets/BombEnemy.mesh", "Assets/BombEnemy.anim"},
+      {"Assets/BombEnemyFar.mesh", "Assets/BombEnemy.anim"},
       {"Assets/LazerFlyingEnemy.mesh", "Assets/LazerFlyingEnemy.anim"},
       {"Assets/GunFlyingEnemy.mesh", "Assets/GunFlyingEnemy.anim"},
       {"Assets/RocketFlyingEnemy.mesh", "Assets/RocketFlyingEnemy.anim"},
@@ -50,6 +52,41 @@ std::string SkinningClip(const std::string& mesh) {
     if (mesh == m) return c;
   }
   return "";
+}
+
+// A robot's far mesh is the same model in less detail: at most 75 % of the
+// triangles, the same texture, every joint of the full mesh and no other,
+// and bounds within 3 % of the full mesh's size on every side, so that its
+// outline holds where it is drawn.
+TEST(ContentModels, FarRobotMeshesAreTheSameModelInLessDetail) {
+  for (const char* name : {"Assets/RobotAttack", "Assets/BombEnemy"}) {
+    SCOPED_TRACE(name);
+    const MeshData full = LoadMesh(std::string(name) + ".mesh"), far = LoadMesh(std::string(name) + "Far.mesh");
+    ASSERT_FALSE(far.indices.empty());
+    EXPECT_LE(far.indices.size(), full.indices.size() * 3 / 4);
+    EXPECT_EQ(far.texturePaths[0], full.texturePaths[0]);
+    const auto joints = [](const MeshData& mesh) {
+      std::set<int> used;
+      for (const ModelVertex& v : mesh.vertices) used.insert(v.joints[0]);
+      return used;
+    };
+    EXPECT_EQ(joints(far), joints(full));
+    const auto bounds = [](const MeshData& mesh) {
+      glm::vec3 low(1e9f), high(-1e9f);
+      for (const ModelVertex& v : mesh.vertices) {
+        low = glm::min(low, glm::vec3(v.position[0], v.position[1], v.position[2]));
+        high = glm::max(high, glm::vec3(v.position[0], v.position[1], v.position[2]));
+      }
+      return std::pair{low, high};
+    };
+    const auto [fullLow, fullHigh] = bounds(full);
+    const auto [farLow, farHigh] = bounds(far);
+    const float tolerance = 0.03f * glm::length(fullHigh - fullLow);
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(farLow[axis], fullLow[axis], tolerance) << "axis " << axis;
+      EXPECT_NEAR(farHigh[axis], fullHigh[axis], tolerance) << "axis " << axis;
+    }
+  }
 }
 
 TEST(ContentModels, EveryMeshLoadsWithSoundVerticesAndKnownTextures) {

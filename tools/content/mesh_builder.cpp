@@ -94,7 +94,15 @@ void MeshBuilder::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std
   AddTriangle(a, c, d);
 }
 
+int MeshBuilder::Detailed(int count, int least) const {
+  return std::min(count, std::max(least, static_cast<int>(std::lround(static_cast<float>(count) * detail))));
+}
+
 void MeshBuilder::AddLathe(const xm::mat4& place, const std::vector<ProfilePoint>& profile, int segments) {
+  Revolve(place, profile, Detailed(segments, 6));
+}
+
+void MeshBuilder::Revolve(const xm::mat4& place, const std::vector<ProfilePoint>& profile, int segments) {
   float totalLength = 0.0f;
   for (std::size_t i = 0; i + 1 < profile.size(); ++i) {
     totalLength += std::hypot(profile[i + 1].radius - profile[i].radius, profile[i + 1].height - profile[i].height);
@@ -149,6 +157,7 @@ void MeshBuilder::AddBox(const xm::mat4& place, const xm::vec3& h) {
 
 void MeshBuilder::AddSphere(const xm::mat4& place, float radius, int rings, int segments) {
   std::vector<ProfilePoint> profile;
+  rings = Detailed(rings, 8);
   for (int i = 0; i <= rings; ++i) {
     const float a = std::numbers::pi_v<float> * (static_cast<float>(i) / rings - 0.5f);
     profile.push_back({radius * std::cos(a), radius * std::sin(a)});
@@ -163,6 +172,7 @@ void MeshBuilder::AddCylinder(const xm::mat4& place, float radius, float height,
 
 void MeshBuilder::AddCapsule(const xm::mat4& place, float radius, float length, int segments) {
   std::vector<ProfilePoint> profile;
+  segments = Detailed(segments, 6);
   const int capRings = std::max(2, segments / 4);
   for (int half = 0; half < 2; ++half) {
     const float centre = half == 0 ? -length * 0.5f : length * 0.5f;
@@ -171,7 +181,7 @@ void MeshBuilder::AddCapsule(const xm::mat4& place, float radius, float length, 
       profile.push_back({radius * std::cos(a), centre + radius * std::sin(a)});
     }
   }
-  AddLathe(place, profile, segments);
+  Revolve(place, profile, segments);
 }
 
 void MeshBuilder::AddCone(const xm::mat4& place, float radius, float height, int segments) {

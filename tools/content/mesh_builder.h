@@ -38,6 +38,10 @@ class MeshBuilder {
   void SetJoint(int joint) { currentJoint = joint; }
   void SetSwatch(int swatch) { currentSwatch = swatch; }
   int Joint() const { return currentJoint; }
+  // Round parts added from now on get this share of the segments and sphere
+  // rings they ask for (never fewer than 6 segments or 8 rings, never more
+  // than asked): the same model in less detail, for drawing far away.
+  void SetDetail(float share) { detail = share; }
 
   // Surface of revolution about the part's +Y axis.
   void AddLathe(const xm::mat4& place, const std::vector<ProfilePoint>& profile, int segments);
@@ -65,6 +69,8 @@ class MeshBuilder {
   void Bounds(xm::vec3& low, xm::vec3& high) const;
 
  private:
+  void Revolve(const xm::mat4& place, const std::vector<ProfilePoint>& profile, int segments);
+  int Detailed(int count, int least) const;
   std::uint32_t AddVertex(const xm::mat4& place, xm::vec3 position, xm::vec3 normal, glm::vec2 uv, xm::vec3 tangent);
   void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
   void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
@@ -73,6 +79,7 @@ class MeshBuilder {
   std::vector<std::uint32_t> indices;
   int currentJoint = 0;
   int currentSwatch = 0;
+  float detail = 1.0f;
 };
 
 // Row-vector placement helpers: rotate (roll about Z, pitch about X, yaw

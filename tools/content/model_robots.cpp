@@ -8,6 +8,10 @@
 namespace {
 
 constexpr float kRestHeight = 2.5f;
+// The share of their round parts' segments the robots keep in the meshes
+// drawn far away ("...Far.mesh", same joints and texture). The bomb robot
+// keeps more: its yoke hugs its ball, and coarser rings let it show through.
+constexpr float kMeleeFarDetail = 0.5f, kBombFarDetail = 0.75f;
 xm::mat4 RobotFrame() { return DrawFrame(2.5f, 0.0f, {0, kRestHeight - 1.0f, 0}); }
 
 // Swatches of "MeleeRobot.dds" and "BombRobot.dds".
@@ -58,8 +62,9 @@ void AddMeleeHead(MeshBuilder& mesh, const xm::vec3& centre, float size) {
   }
 }
 
-MeshBuilder MeleeMesh(const Skeleton& s) {
+MeshBuilder MeleeMesh(const Skeleton& s, float detail = 1.0f) {
   MeshBuilder mesh;
+  mesh.SetDetail(detail);
   mesh.SetJoint(kPelvis);
   mesh.SetSwatch(kDarkSteel);
   mesh.AddBox(Place(s.BindPosition(kPelvis)), {0.55f, 0.22f, 0.4f});
@@ -184,8 +189,9 @@ void AddBombHead(MeshBuilder& mesh, const xm::vec3& centre, float radius, int fu
   mesh.SetJoint(joint);
 }
 
-MeshBuilder BombMesh(const Skeleton& s) {
+MeshBuilder BombMesh(const Skeleton& s, float detail = 1.0f) {
   MeshBuilder mesh;
+  mesh.SetDetail(detail);
   mesh.SetJoint(kBall);
   mesh.SetSwatch(kBombSteel);
   mesh.AddSphere(Place(s.BindPosition(kBall)), 1.05f, 12, 16);
@@ -230,11 +236,13 @@ Clip BombRoll(const Skeleton& s) {
 void WriteRobotModels(ModelOutput& out) {
   const Skeleton melee = MeleeSkeleton();
   out.AddMesh("Assets/RobotAttack.mesh", MeleeMesh(melee), RobotFrame(), "MeleeRobot.dds");
+  out.AddMesh("Assets/RobotAttackFar.mesh", MeleeMesh(melee, kMeleeFarDetail), RobotFrame(), "MeleeRobot.dds");
   out.AddClip("Assets/RobotMove.anim", melee, MeleeWalk(melee), RobotFrame());
   out.AddClip("Assets/RobotAttack.anim", melee, MeleeAttack(melee), RobotFrame());
 
   const Skeleton bomb = BombSkeleton();
   out.AddMesh("Assets/BombEnemy.mesh", BombMesh(bomb), RobotFrame(), "BombRobot.dds");
+  out.AddMesh("Assets/BombEnemyFar.mesh", BombMesh(bomb, kBombFarDetail), RobotFrame(), "BombRobot.dds");
   out.AddClip("Assets/BombEnemy.anim", bomb, BombRoll(bomb), RobotFrame());
 
   // Debris pieces are drawn unscaled at their own position.
