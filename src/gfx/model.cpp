@@ -1,5 +1,7 @@
 #include "gfx/model.h"
 
+#include <filesystem>
+
 #include "gfx/mesh_reader.h"
 #include "platform/missing_files.h"
 #include "platform/texture_loader.h"
@@ -15,8 +17,21 @@ bool Model::Load(const std::string& path, gpu::Device* device) {
   // A file that fails is not kept: every later load tries it again and
   // reports it again, as a first one does.
   if (!Build(path, device)) return false;
+  LoadFarDetail(path, device);
   device->Content().Store(key, path, std::make_shared<Model>(*this));
   return true;
+}
+
+// Only a sibling that exists is read: most models have none, and that is no
+// missing file.
+void Model::LoadFarDetail(const std::string& path, gpu::Device* device) {
+  constexpr std::string_view kExtension = ".mesh";
+  if (!path.ends_with(kExtension)) return;
+  const std::string farPath = path.substr(0, path.size() - kExtension.size()) + "Far" + std::string(kExtension);
+  std::error_code error;
+  if (!std::filesystem::exists(farPath, error)) return;
+  auto far = std::make_shared<Model>();
+  if (far->Load(farPath, device)) farDetail = far;
 }
 
 bool Model::Build(const std::string& path, gpu::Device* device) {
@@ -49,6 +64,7 @@ void Model::Bind(gpu::DeviceContext* context) const {
 }
 
 void Model::Release() {
+  farDetail.reset();
   vertexBuffer.reset();
   indexBuffer.reset();
   for (auto& texture : textures) texture.reset();

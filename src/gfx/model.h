@@ -9,7 +9,9 @@
 // and draws nothing, is reported (platform/missing_files.h) and is not
 // kept, so each load of it tries again; a missing texture leaves its slot
 // null. Release drops this model's hold on the GPU objects; the arrays go
-// with the model.
+// with the model. A mesh file with a sibling named like it with "Far" before
+// ".mesh" (the same model in less detail, on the same joints and texture)
+// loads that too, as FarDetail.
 #pragma once
 
 #include <array>
@@ -31,6 +33,8 @@ class Model {
   // Texture slot 0 is the one every draw of the model uses.
   gpu::ShaderResourceView* GetTexture(int slot = 0) const { return textures[slot].get(); }
   bool HasBuffers() const { return vertexBuffer && indexBuffer; }
+  // The less detailed version for drawing far away; null when there is none.
+  const Model* FarDetail() const { return farDetail.get(); }
   const std::vector<ModelVertex>& Vertices() const { return arrays->vertices; }
   const std::vector<uint32_t>& Indices() const { return arrays->indices; }
 
@@ -40,9 +44,11 @@ class Model {
     std::vector<uint32_t> indices;
   };
   bool Build(const std::string& path, gpu::Device* device);
+  void LoadFarDetail(const std::string& path, gpu::Device* device);
 
   std::shared_ptr<const Arrays> arrays = std::make_shared<const Arrays>();
   std::shared_ptr<gpu::Buffer> vertexBuffer;
   std::shared_ptr<gpu::Buffer> indexBuffer;
   std::array<std::shared_ptr<gpu::ShaderResourceView>, MeshFile::kTextureSlots> textures;
+  std::shared_ptr<const Model> farDetail;
 };

@@ -27,6 +27,23 @@ TEST_F(ModelTest, GeneratedMeshGetsBuffersAndItsTexture) {
   EXPECT_FALSE(model.Vertices().empty()) << "CPU copies stay with the model";
 }
 
+// A mesh with a "Far" sibling carries it, drawable and smaller; one without
+// carries none and reports no missing file for the sibling it lacks.
+TEST_F(ModelTest, AMeshWithAFarSiblingCarriesItsLessDetailedVersion) {
+  platform::ForgetMissingFiles();
+  Model robot, tree;
+  ASSERT_TRUE(robot.Load("Assets/RobotAttack.mesh", device.get()));
+  ASSERT_NE(robot.FarDetail(), nullptr);
+  EXPECT_TRUE(robot.FarDetail()->HasBuffers());
+  EXPECT_LT(robot.FarDetail()->GetIndexCount(), robot.GetIndexCount());
+  EXPECT_EQ(robot.FarDetail()->FarDetail(), nullptr);
+  ASSERT_TRUE(tree.Load("Assets/Tree.mesh", device.get()));
+  EXPECT_EQ(tree.FarDetail(), nullptr);
+  EXPECT_TRUE(platform::MissingFiles().empty());
+  robot.Release();
+  EXPECT_EQ(robot.FarDetail(), nullptr);
+}
+
 TEST_F(ModelTest, MissingOrEmptyMeshHasNoBuffers) {
   ContentBytes bytes;
   bytes.PutAll<std::uint32_t>({0, 0, 0, 0});  // no vertices, indices, names or materials
