@@ -26,6 +26,8 @@ namespace {
 constexpr float kFrustumFar = 10000.0f;
 constexpr float kModelScale = 0.035f;  // the cyborg and its decoy are modelled in centimetres
 constexpr float kEnemyLineReach = 5.0f;
+// From here on a robot stands under 65 of the scene's rows at the smallest scale.
+constexpr float kFarDetailDistance = 30.0f;
 constexpr float kFireClockStep = 0.01f, kFireClockWrap = 1000.0f;
 
 // Everything one frame's draws share.
@@ -40,6 +42,7 @@ struct SceneDraw {
   glm::vec3 particleRight;  // the camera's horizontal right, which particle squares face along
   glm::vec3 eye;            // the drawing camera's position, for nearest-first order
   glm::vec3 viewForward;    // the unit direction it looks along
+  bool farDetail = false;   // robots beyond kFarDetailDistance take their less detailed meshes
 
   // Every texture a mesh names is opaque (the content holds no cut-out
   // texel in them), so the models drawn with their mesh's texture take the
@@ -177,6 +180,15 @@ xm::mat4 PickupWorld(const GameObject& pickup) {
   return xm::Multiply(xm::Multiply(bob, xm::RotationY(pickup.phase)), BodyTranslation(pickup));
 }
 
+// The enemy's mesh, or its less detailed one when the frame takes those and
+// the enemy stands far enough from the eye for the difference not to show.
+const Model& EnemyMesh(const SceneDraw& scene, const Enemy& enemy, const glm::vec3& position) {
+  const Model* far = enemy.model->FarDetail();
+  const bool useFar = scene.farDetail && far && far->HasBuffers() &&
+                      glm::distance(scene.eye, position) > kFarDetailDistance;
+  return useFar ? *far : *enemy.model;
+}
+
 void DrawEnemy(const SceneDraw& scene, Enemy& enemy, const Player& player, gpu::ShaderResourceView* webbed,
                float opacity) {
   const glm::vec3 position = BodyPosition(enemy);
@@ -184,11 +196,12 @@ void DrawEnemy(const SceneDraw& scene, Enemy& enemy, const Player& player, gpu::
   const glm::vec3 target = chasesDecoy ? BodyPosition(*player.decoy) : BodyPosition(player);
   const xm::mat4 world = xm::Multiply(xm::Scaling(enemy.Row().drawScale), EnemyFacing(position, target));
   if (enemy.model && enemy.model->HasBuffers()) {
-    enemy.BindModel(scene.context);
+    const Model& mesh = EnemyMesh(scene, enemy, position);
+    mesh.Bind(scene.context);
     const DrawFlags flags{enemy.IsHitFlashing(), enemy.Row().bombShading,
                           enemy.IsFrozen(), enemy.IsLowHealth(), opacity};
-    scene.OpaqueCel().Render(scene.context, enemy.model->GetIndexCount(), world, scene.view, scene.projection,
-                             enemy.model->GetTexture(0), webbed, scene.lighting, ClipPose(enemy.currentClip), flags);
+    scene.OpaqueCel().Render(scene.context, mesh.GetIndexCount(), world, scene.view, scene.projection,
+                             mesh.GetTexture(0), webbed, scene.lighting, ClipPose(enemy.currentClip), flags);
   }
   if (scene.debugDraw) {
     MarkHitSpheres(scene, enemy);
@@ -354,6 +367,9 @@ bool Renderer::RenderGame(const ArenaWorld& world, float totalSeconds, float dt)
                   debugLines,      debugDrawActive,
                   HorizontalRight(view), glm::vec3(eyeToWorld[3]),
                   glm::normalize(glm::vec3(eyeToWorld[2]))};
+  // Only the smallest render scale, where Auto ends when larger ones miss
+  // its frame time, draws the far robots in less detail.
+  scene.farDetail = renderScale <= kMinRenderScale;
 
   if (!probe.floorOnly) {
     Player& player = *world.player;
