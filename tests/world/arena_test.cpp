@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/probe_body.h"
 #include "physics_test_support.h"
 #include "world/arena.h"
 #include "world/physics_world.h"
@@ -120,35 +121,6 @@ TEST(ArenaTest, PushedTreeStaysAndTheTreeStepRestandsItsBox) {
   physics.RemoveObstacleBody(&player);
   arena.RemoveTrees(physics);
   arena.RemoveBounds(physics);
-}
-
-// A body that records, when it is destroyed, whether the PhysicsWorld still
-// points at it.
-struct ProbeLog {
-  const PhysicsWorld* physics = nullptr;
-  int destroyed = 0;
-  int destroyedWhileListed = 0;
-};
-
-class ProbeBody : public RigidbodyVolume {
- public:
-  ProbeBody(ProbeLog& probeLog, const RigidbodyVolume& original) : RigidbodyVolume(original), log(probeLog) {}
-  ~ProbeBody() override {
-    ++log.destroyed;
-    if (log.physics->Holds(this)) ++log.destroyedWhileListed;
-  }
-
- private:
-  ProbeLog& log;
-};
-
-// Swaps `body` for a probe copy that stands in the same list.
-template <class Owner>
-void Probe(ProbeLog& log, PhysicsWorld& physics, Owner& body, void (PhysicsWorld::*add)(RigidbodyVolume*),
-           void (PhysicsWorld::*remove)(const RigidbodyVolume*)) {
-  (physics.*remove)(body.get());
-  body = std::make_unique<ProbeBody>(log, *body);
-  (physics.*add)(body.get());
 }
 
 TEST(ArenaTest, TearDownTakesEveryBodyOutBeforeDeletingIt) {

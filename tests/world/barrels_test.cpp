@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "common/body_positions.h"
 #include "platform/random.h"
 #include "world/barrels.h"
 #include "world/scatter.h"
@@ -39,13 +40,6 @@ ExpectedSet Replay(const glm::vec3& player) {
   const int pits = 1 + platform::Rand() % 2;
   for (int i = 0; i < pits; ++i) set.mud.push_back(PlaceClearOfPlayer(ScatterPosition(), player));
   return set;
-}
-
-template <class Object>
-std::vector<glm::vec3> Positions(const std::vector<Object*>& objects) {
-  std::vector<glm::vec3> positions;
-  for (const Object* object : objects) positions.push_back(object->body->position);
-  return positions;
 }
 
 // The player at the centre (a new game) or far from it (a round that ended
