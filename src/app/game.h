@@ -44,7 +44,6 @@ class Window;
 class ArenaWorld;
 class Player;
 class Shop;
-struct CombatWorld;
 
 // From a cleared round's shop visit, or a game's start, to the next wave.
 inline constexpr float kCountdownSeconds = 5.0f;
@@ -208,9 +207,6 @@ class Game {
   void BeginPlayingFrame();
   bool LeavePlayingOnRequest(const StepInput& controls);
   void RunPlayerActions(const StepInput& controls, float dt);
-  void RunWorldPasses(float dt);
-  CombatWorld CombatOf();
-  void UpdateStatusEffects();
   void RunRoundFlow(float dt);
   void ShowRoundBanners();
   void StartWave();

@@ -6,49 +6,12 @@
 #include "app/game_music.h"
 #include "app/page_layout.h"
 #include "arena_world/arena_world.h"
-#include "effects/particle_emitter.h"
-#include "enemies/barrel_blasts.h"
-#include "enemies/combat_rules.h"
-#include "enemies/wave_spawner.h"
 #include "input/action_input.h"
 #include "input/input_map.h"
-#include "player/bullet_pass.h"
-#include "player/hazard_pass.h"
-#include "player/pickup_pass.h"
 #include "player/player_controller.h"
 #include "player/weapon_actions.h"
-#include "world/arena.h"
-#include "world/barrels.h"
 #include "world/fixed_steps.h"
 #include "world/game_clock.h"
-#include "world/physics_world.h"
-
-namespace {
-
-// A looping sprite that exists exactly while the status lasts and stays at
-// the player (a texture that fails to load leaves no sprite).
-void KeepStatusEffect(std::unique_ptr<ParticleEmitter>& effect, bool active, const char* texture,
-                      const glm::vec3& at, gpu::Device* device) {
-  if (active && !effect && device) {
-    effect = std::make_unique<ParticleEmitter>();
-    if (!effect->InitializeStatus(device, texture, at, {1.0f, 1.0f, 1.0f}, true)) effect.reset();
-  }
-  if (!active && effect) {
-    effect->Shutdown();
-    effect.reset();
-  }
-  if (effect) effect->position = at;
-}
-
-void DropFinishedSounds(std::vector<PositionalSound*>& sounds) {
-  std::erase_if(sounds, [](PositionalSound* sound) {
-    if (!sound->HasFinished()) return false;
-    delete sound;
-    return true;
-  });
-}
-
-}  // namespace
 
 // One drawn frame: the look, then as many fixed arena steps as the frame's
 // real time holds, then the camera's distance for the picture. Drawn
@@ -83,9 +46,8 @@ bool Game::RunArenaStep(const StepInput& controls) {
   hud->RefreshReloading(player, dt);
   player.Update(dt, world->device);
   FinishPlayerFrame(player, *renderer->GetPlayerCamera());
-  RunDeathPass(CombatOf());
-  RunWorldPasses(dt);
-  UpdateStatusEffects();
+  world->RunPasses(dt, {sounds.audioEngine.get(), sounds.explosionSound.get(), Volumes(),
+                        {&hud->upArrowTimer, &hud->sideArrowTimer, &hud->downArrowTimer}, roundCleared});
   hud->Refresh(player, world->spawner->GetEnemies().size(), dt);
   if (player.health <= 0) {
     SetState(GameState::GameOver);
@@ -178,51 +140,4 @@ void Game::RunPlayerActions(const StepInput& controls, float dt) {
   if (result.reticle && hud->reticle) hud->reticle->SetTexture(result.reticle);
   if (KeyDown(*input, Action::Decoy) || controls.padY)
     player.UseDecoy(Volumes().EffectsVolume());
-}
-
-// What the combat rules read and write this frame.
-CombatWorld Game::CombatOf() {
-  return {*world->player,
-          world->spawner->GetEnemies(),
-          world->spawner->GetSounds(),
-          sounds.audioEngine.get(),
-          world->pickups,
-          world->smokeEffects,
-          world->hitEffects,
-          world->debris,
-          world->device,
-          Volumes().EffectsVolume(),
-          {&hud->upArrowTimer, &hud->sideArrowTimer, &hud->downArrowTimer},
-          sounds.explosionSound.get()};
-}
-
-// The web and the poison show on the player while they last.
-void Game::UpdateStatusEffects() {
-  ArenaWorld& w = *world;
-  KeepStatusEffect(w.webEffect, w.player->webbed, "Assets/BetterWeb.dds", w.player->hurtBox.center, w.device);
-  KeepStatusEffect(w.poisonEffect, w.player->poisoned, "Assets/Poison.dds", w.player->hurtBox.center, w.device);
-}
-
-// The spawner, the projectiles (barrels included), the pickups, the melee
-// strike, the hazards, the trees' boxes and the clean-up of finished
-// effects, sounds and debris.
-void Game::RunWorldPasses(float dt) {
-  ArenaWorld& w = *world;
-  w.spawnerVolumes = Volumes();
-  const WaveWorld waveWorld{*w.player, w.arena->trees, w.explosiveBarrels, w.freezeBarrels, *w.physics,
-                            w.smokeEffects, w.debris, sounds.audioEngine.get(), w.projectiles};
-  w.spawner->Update(dt, waveWorld, roundCleared);
-  const CombatWorld combat = CombatOf();
-  const BarrelWorld barrels{w.explosiveBarrels, w.freezeBarrels, *w.physics, w.barrelSounds,
-                            sounds.explosionSound.get()};
-  HazardBulletRules rules(combat, barrels);
-  RunBulletPass(w.projectiles, dt, *w.physics, *w.arena, rules);
-  RunPickupPass(w.pickups, *w.player, w.smokeEffects, w.device, dt, Volumes().EffectsVolume());
-  RunMeleePass(combat);
-  RunHazardPass({w.explosiveBarrels, w.freezeBarrels, w.mudPits}, w.barrelFires, *w.player, *w.physics, w.device, dt);
-  w.arena->UpdateTrees();
-  DropFinishedSounds(w.barrelSounds);
-  w.smokeEffects.DropFinished();
-  w.hitEffects.DropFinished();
-  RemoveFinishedBursts(w.debris);
 }

@@ -1,7 +1,8 @@
 // ArenaWorld: every object of one running game — the physics world, the
 // player, the arena's trees, ground and walls, the wave spawner and its
 // robots, the projectiles, pickups, barrels, barrel fires, mud pits, the
-// particle effects, the debris and the status sprites on the player.
+// particle effects, the debris and the status sprites on the player — and
+// the passes that move them on by one arena step after the player's own.
 //
 // Ownership: the world owns them all. The object lists hold owning raw
 // pointers (world/world_lists.h); every body is taken out of `physics`
@@ -14,6 +15,7 @@
 // removes their object, or until the world is destroyed.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -31,6 +33,19 @@
 #include "world/physics_world.h"
 #include "world/pickup.h"
 
+// What the passes of one step read from outside the world. The engine and
+// the explosion sound may be null (silence) and may be others in the next
+// step (the audio device came back).
+struct ArenaStepInput {
+  platform::AudioEngine* engine;
+  platform::SoundEffect* explosionSound;
+  VolumeSettings volumes;
+  // The head-up display's hit-direction timers (ahead, beside, behind); a
+  // null entry has no display.
+  std::array<float*, 3> hitIndicatorTimers;
+  bool spawningSuspended;  // between waves
+};
+
 class ArenaWorld {
  public:
   // A new game's world: the physics world, the player, the trees, the
@@ -47,6 +62,10 @@ class ArenaWorld {
   // Throws away the barrels and mud pits and scatters a new set clear of
   // the player (set-up, and leaving the shop for the next round).
   void ScatterHazards();
+  // One step of dt seconds after the player's own (arena_world_passes.cpp):
+  // the death pass, the spawner, the projectiles, the pickups, the melee
+  // strike, the hazards and trees, the clean-up and the status sprites.
+  void RunPasses(float dt, const ArenaStepInput& input);
 
   gpu::Device* const device;  // may be null
   std::unique_ptr<PhysicsWorld> physics;
