@@ -45,7 +45,6 @@ ArenaWorld::~ArenaWorld() {
   spawner.reset();
   arena->RemoveTrees(*physics);
   RemoveFromWorld(explosiveBarrels, *physics);
-  for (PositionalSound* sound : barrelSounds) delete sound;
   barrelSounds.clear();
   RemoveFromWorld(freezeBarrels, *physics);
   RemoveFromWorld(mudPits, *physics);

@@ -79,7 +79,7 @@ class ArenaWorld {
   std::vector<FreezeBarrel*> freezeBarrels;
   std::vector<GameObject*> mudPits;
   std::vector<std::unique_ptr<BarrelFire>> barrelFires;
-  std::vector<PositionalSound*> barrelSounds;  // the freeze bursts' sounds
+  SoundList barrelSounds;  // the freeze bursts' sounds
   EmitterList smokeEffects, hitEffects;  // finished ones are kept for reuse
   DebrisList debris;
   std::unique_ptr<ParticleEmitter> webEffect, poisonEffect;

@@ -26,14 +26,6 @@ void KeepStatusEffect(std::unique_ptr<ParticleEmitter>& effect, bool active, con
   if (effect) effect->position = at;
 }
 
-void DropFinishedSounds(std::vector<PositionalSound*>& sounds) {
-  std::erase_if(sounds, [](PositionalSound* sound) {
-    if (!sound->HasFinished()) return false;
-    delete sound;
-    return true;
-  });
-}
-
 }  // namespace
 
 void ArenaWorld::RunPasses(float dt, const ArenaStepInput& input) {

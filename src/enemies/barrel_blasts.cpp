@@ -73,9 +73,8 @@ bool HitBarrelsWithBullet(Bullet& bullet, const BarrelWorld& barrels, const Comb
   for (FreezeBarrel* barrel : barrels.freezeBarrels) {
     if (!Struck(*barrel, barrel->burst, bullet, barrels.physics)) continue;
     Burst(*barrel, world.player, world.enemies);
-    auto* sound = new PositionalSound(kFreezeBarrelSound, world.engine);
-    sound->PlayAt(barrel->body->position, world.volume, world.player.listener.get());
-    barrels.barrelSounds.push_back(sound);
+    PlayWorldSound(barrels.barrelSounds, world.engine, kFreezeBarrelSound, barrel->body->position, world.volume,
+                   world.player.listener.get());
     AddBurst(world, "Assets/SuperSnowflake.dds", barrel->GetHitSphere(0).center, {0.0f, 1.0f, 1.0f}, false);
     struck = true;
   }

@@ -7,9 +7,7 @@ namespace combat {
 float DamageBoost(const Player& player) { return player.damageBuffTime > 0.0f ? 1.5f : 1.0f; }
 
 void PlaySound3D(const CombatWorld& world, const std::string& file, const glm::vec3& at) {
-  auto* sound = new PositionalSound(file, world.engine);
-  sound->PlayAt(at, world.volume, world.player.listener.get());
-  world.sounds.push_back(sound);
+  PlayWorldSound(world.sounds, world.engine, file, at, world.volume, world.player.listener.get());
 }
 
 void AddSparks(const CombatWorld& world, const glm::vec3& at) {

@@ -10,8 +10,12 @@ const char* const kPlayerHitVoiceLines[6] = {
 };
 
 void PlayWorldSound(SoundList& sounds, platform::AudioEngine* engine, const std::string& file,
-                    const glm::vec3& position, float volume) {
-  auto* sound = new PositionalSound(file, engine);
-  sound->PlayAt(position, volume);
-  sounds.push_back(sound);
+                    const glm::vec3& position, float volume, const platform::AudioListener* listener) {
+  auto sound = std::make_unique<PositionalSound>(file, engine);
+  sound->PlayAt(position, volume, listener);
+  sounds.push_back(std::move(sound));
+}
+
+void DropFinishedSounds(SoundList& sounds) {
+  std::erase_if(sounds, [](const std::unique_ptr<PositionalSound>& sound) { return sound->HasFinished(); });
 }

@@ -13,7 +13,7 @@ constexpr float kWaveVoiceVolume = 0.7f;
 
 WaveSpawner::~WaveSpawner() {
   ReleaseObjects(enemies);
-  for (PositionalSound* sound : sounds) delete sound;
+  sounds.clear();
 }
 
 void WaveSpawner::Initialize(gpu::Device* gpuDevice, const VolumeSettings& settings) {
@@ -46,12 +46,4 @@ void WaveSpawner::RemoveEnemy(std::size_t index, PhysicsWorld& physics) {
   physics.RemoveObstacleBody(body);
   physics.RemoveEnemyBody(body);
   RemoveObject(enemies, index);
-}
-
-void WaveSpawner::DropFinishedSounds() {
-  std::erase_if(sounds, [](PositionalSound* sound) {
-    if (!sound->HasFinished()) return false;
-    delete sound;
-    return true;
-  });
 }

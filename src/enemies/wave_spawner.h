@@ -4,8 +4,8 @@
 // frame, and removes dead ones. It also owns the world-placed sounds enemy
 // and combat code start (freed once they have finished playing).
 //
-// Units: world units and seconds. Ownership: `enemies` and `sounds` hold
-// owning raw pointers; an enemy's body sits in the PhysicsWorld's dynamic and
+// Units: world units and seconds. Ownership: `enemies` holds owning raw
+// pointers and `sounds` owns its sounds; an enemy's body sits in the PhysicsWorld's dynamic and
 // enemy lists from its release until the spawner takes it out, just before
 // the enemy is destroyed. Pointers from GetEnemies go invalid at the next
 // Update (a dead enemy is deleted there) and at DestroyAll. Initialize runs
@@ -86,7 +86,6 @@ class WaveSpawner {
 
   std::vector<Enemy*>& GetEnemies() { return enemies; }
   const std::vector<Enemy*>& GetEnemies() const { return enemies; }
-  void AddSound(PositionalSound* sound) { sounds.push_back(sound); }
   SoundList& GetSounds() { return sounds; }
 
   uint32_t GetWaveNumber() const { return waveNumber; }
@@ -138,7 +137,6 @@ class WaveSpawner {
   void ReplaceLostRobot(std::size_t index, PhysicsWorld& physics, platform::AudioEngine* engine);
   void RemoveEnemy(std::size_t index, PhysicsWorld& physics);
   void KeepAboveFloor(Enemy& enemy) const;
-  void DropFinishedSounds();
   float EffectsVolume() const { return *masterVolume * *effectsVolume; }
 
   std::vector<Enemy*> enemies;

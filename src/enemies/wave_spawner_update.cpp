@@ -15,7 +15,7 @@ void WaveSpawner::Update(float dt, const WaveWorld& world, bool spawningSuspende
     spawnTimer += dt;
   RunEnemies(dt, world);
   enemyCount = static_cast<uint32_t>(enemies.size());
-  DropFinishedSounds();
+  DropFinishedSounds(sounds);
 }
 
 void WaveSpawner::RunEnemies(float dt, const WaveWorld& world) {

@@ -29,7 +29,7 @@ class BarrelBlasts : public EnemyFixture {
     for (FreezeBarrel* barrel : freeze) physics.RemoveObstacleBody(barrel->body.get());
     ReleaseObjects(explosive);
     ReleaseObjects(freeze);
-    for (PositionalSound* sound : barrelSounds) delete sound;
+    barrelSounds.clear();
     EnemyFixture::TearDown();
   }
   Enemy* AddBoss(const glm::vec3& at) {

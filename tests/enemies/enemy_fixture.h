@@ -37,7 +37,7 @@ class EnemyFixture : public PlayerFixture {
       enemy->Release();
       delete enemy;
     }
-    for (PositionalSound* sound : sounds) delete sound;
+    sounds.clear();
     smokeEffects.Clear();
     DestroyBursts(debris);
     platform::UseSystemClock();

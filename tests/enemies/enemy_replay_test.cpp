@@ -44,7 +44,7 @@ class EnemyReplay : public EnemyFixture {
       delete enemy;
     }
     enemies.clear();
-    for (PositionalSound* sound : sounds) delete sound;
+    sounds.clear();
     sounds.clear();
     return trace;
   }
