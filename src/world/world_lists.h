@@ -1,6 +1,6 @@
 // The world's object lists: growable arrays of owning raw pointers (the
-// renderer takes copies of them each frame). An entry is removed by erasing
-// it and destroying the object: Release, then delete. Removing an object does
+// renderer reads them through the arena world each frame). An entry is
+// removed by erasing it and destroying the object: Release, then delete. Removing an object does
 // not touch the PhysicsWorld: its owner takes the body out of every list it
 // was added to before calling these, because Release deletes the body.
 #pragma once
